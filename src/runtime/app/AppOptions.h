@@ -1,0 +1,28 @@
+#pragma once
+// Command-line options of the program, parsed once at start-up.
+#include <map>
+#include <string>
+#include <vector>
+
+namespace rt {
+
+struct AppOptions {
+    bool headless = false;
+    int windowWidth = 640;
+    int windowHeight = 960;
+    // The operating-system description the system reads (never taken from the machine).
+    std::string os = "Desktop";
+    std::string dataDir;    // empty: the XDG directories
+    std::string assetsDir;  // empty: "assets" beside the binary
+    int frames = -1;        // stop after that many frames; -1: run until closed
+    std::string screenshot;  // write a PNG of the last frame here
+    std::vector<std::string> invokeArguments;  // URLs and other plain arguments
+    std::map<std::string, std::string> settings;  // --set KEY=VALUE and unknown --key value pairs
+
+    // Parses argv; unknown "--name value" pairs land in settings. Throws ArgumentError on a
+    // malformed value.
+    static AppOptions parse(int argc, const char* const* argv);
+    std::string setting(const std::string& key, const std::string& fallback = "") const;
+};
+
+}  // namespace rt

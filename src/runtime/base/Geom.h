@@ -1,0 +1,54 @@
+#pragma once
+// Plain 2D geometry in points: Point, Rectangle and an affine Matrix.
+#include <algorithm>
+#include <cmath>
+
+namespace rt {
+
+struct Point {
+    double x = 0;
+    double y = 0;
+    bool operator==(const Point&) const = default;
+};
+
+struct Rectangle {
+    double x = 0;
+    double y = 0;
+    double width = 0;
+    double height = 0;
+
+    double left() const { return x; }
+    double top() const { return y; }
+    double right() const { return x + width; }
+    double bottom() const { return y + height; }
+    bool isEmpty() const { return width <= 0 || height <= 0; }
+    bool contains(double px, double py) const {
+        return px >= x && py >= y && px < x + width && py < y + height;
+    }
+    Rectangle united(const Rectangle& o) const {
+        const double l = std::min(x, o.x), t = std::min(y, o.y);
+        const double r = std::max(right(), o.right()), b = std::max(bottom(), o.bottom());
+        return {l, t, r - l, b - t};
+    }
+    bool operator==(const Rectangle&) const = default;
+};
+
+// Maps (x, y) to (a*x + c*y + tx, b*x + d*y + ty).
+struct Matrix {
+    double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+
+    Point transform(double x, double y) const { return {a * x + c * y + tx, b * x + d * y + ty}; }
+    // this then m: the result first applies this matrix, then m.
+    Matrix concat(const Matrix& m) const {
+        return {a * m.a + b * m.c, a * m.b + b * m.d, c * m.a + d * m.c, c * m.b + d * m.d,
+                tx * m.a + ty * m.c + m.tx, tx * m.b + ty * m.d + m.ty};
+    }
+    Matrix inverted() const {
+        const double det = a * d - b * c;
+        if (det == 0) return {0, 0, 0, 0, -tx, -ty};
+        return {d / det, -b / det, -c / det, a / det, (c * ty - d * tx) / det, (b * tx - a * ty) / det};
+    }
+    bool operator==(const Matrix&) const = default;
+};
+
+}  // namespace rt

@@ -1,0 +1,62 @@
+#pragma once
+// The root of the display tree: the logical stage size, its colour, the per-frame broadcast and
+// the touch routing.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "runtime/display/DisplayObjectContainer.h"
+#include "runtime/display/Touch.h"
+
+namespace rt {
+
+class Stage : public DisplayObjectContainer {
+public:
+    Stage(int stageWidth, int stageHeight);
+    ~Stage() override;
+
+    int stageWidth() const { return stageWidth_; }
+    int stageHeight() const { return stageHeight_; }
+    void setStageSize(int w, int h);
+    uint32_t color() const { return color_; }
+    void setColor(uint32_t rgb) { color_ = rgb; }
+
+    // Dispatches the per-frame event on every object of the tree that listens to it (a snapshot
+    // taken before the first listener runs).
+    void advanceTime(double passedTime);
+
+    // Touch input in stage coordinates. BEGAN hits the topmost touchable object (the stage
+    // itself when nothing else); MOVED and ENDED go to the object hit at BEGAN. The touch event
+    // bubbles from the target through its ancestors.
+    void touchBegan(int id, double x, double y);
+    void touchMoved(int id, double x, double y);
+    void touchEnded(int id, double x, double y);
+    // Mouse movement without a pressed button (HOVER), not routed by the game.
+    void hover(double x, double y);
+    // Drops every touch in progress (focus lost).
+    void cancelTouches();
+    int numActiveTouches() const { return static_cast<int>(touches_.size()); }
+
+    // The whole stage area is hit where no child is.
+    DisplayObject* hitTest(Point local) override;
+    Rectangle getBounds(const DisplayObject* targetSpace) const override;
+    const char* className() const override { return "Stage"; }
+
+    // Display objects keep a target pointer only while the touch lasts; a removed target
+    // is forgotten so a stale pointer is never dispatched to.
+    void forgetTouchTarget(const DisplayObject* object);
+
+private:
+    struct ActiveTouch {
+        Touch touch;
+        std::weak_ptr<DisplayObject> target;
+    };
+    void dispatchTouch(ActiveTouch& active);
+
+    int stageWidth_;
+    int stageHeight_;
+    uint32_t color_ = 0x000000;
+    std::vector<ActiveTouch> touches_;
+};
+
+}  // namespace rt

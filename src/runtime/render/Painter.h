@@ -1,0 +1,90 @@
+#pragma once
+// Collects the triangles of one frame, batching runs that share a texture; display objects call
+// it from render(). Output goes to a backend (an SDL renderer) or into a Recording (flatten).
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "runtime/base/Geom.h"
+
+namespace rt {
+
+class TextureBase;
+
+// One corner of a quad: position in the object's local space, colour, alpha and texture
+// coordinates (0..1 over the base texture).
+struct Vertex {
+    float x = 0, y = 0;
+    uint32_t color = 0xFFFFFF;  // 0xRRGGBB
+    float alpha = 1;
+    float u = 0, v = 0;
+};
+
+// Corners in the order 0 top left, 1 top right, 2 bottom left, 3 bottom right.
+struct QuadGeometry {
+    Vertex v[4];
+};
+
+// Triangles already transformed into one space, grouped in runs of one texture.
+struct DrawRun {
+    std::shared_ptr<TextureBase> texture;  // null: plain colour
+    std::vector<Vertex> vertices;           // three per triangle
+};
+
+struct Recording {
+    std::vector<DrawRun> runs;
+    void clear() { runs.clear(); }
+    bool empty() const { return runs.empty(); }
+};
+
+class RenderBackend {
+public:
+    virtual ~RenderBackend() = default;
+    // Draws one run; vertices are in target pixels, colours already multiplied by alpha.
+    virtual void drawRun(const DrawRun& run) = 0;
+};
+
+class Painter {
+public:
+    explicit Painter(RenderBackend* backend = nullptr);
+
+    // The modelview: local space to target pixels.
+    const Matrix& matrix() const { return matrix_; }
+    void setMatrix(const Matrix& m) { matrix_ = m; }
+    void pushMatrix() { stack_.push_back(matrix_); }
+    void popMatrix() {
+        matrix_ = stack_.back();
+        stack_.pop_back();
+    }
+    // Applies a local transform before the current one (child inside parent).
+    void prependMatrix(const Matrix& local) { matrix_ = local.concat(matrix_); }
+
+    // Adds one quad (two triangles) of the given texture (null: plain colour) at an alpha that
+    // multiplies the vertex alphas. A texture that is disposed draws nothing.
+    void drawQuad(const QuadGeometry& quad, const std::shared_ptr<TextureBase>& texture, double alpha);
+    // Replays a recording made in some space, transformed by the current matrix, at an alpha.
+    void drawRecording(const Recording& recording, double alpha);
+
+    // While recording, quads go into the recording instead of the backend (nesting allowed).
+    void beginRecording(Recording* into);
+    void endRecording();
+
+    // Hands the pending run to the backend.
+    void flush();
+    // Number of runs handed to the backend since the last resetStats().
+    int drawCalls() const { return drawCalls_; }
+    void resetStats() { drawCalls_ = 0; }
+
+private:
+    void append(const Vertex* tri, size_t count, const std::shared_ptr<TextureBase>& texture);
+
+    RenderBackend* backend_;
+    Matrix matrix_;
+    std::vector<Matrix> stack_;
+    DrawRun pending_;
+    bool hasPending_ = false;
+    std::vector<Recording*> recordings_;
+    int drawCalls_ = 0;
+};
+
+}  // namespace rt

@@ -1,0 +1,16 @@
+# Runs the program headless for 30 frames and checks that it wrote a 640 x 960 PNG.
+file(REMOVE_RECURSE ${OUT})
+file(MAKE_DIRECTORY ${OUT})
+execute_process(COMMAND ${APP} --headless --frames 30 --screenshot ${OUT}/out.png --data-dir ${OUT}/data
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "purrloft exited with ${rc}\n${out}\n${err}")
+endif()
+if(NOT EXISTS ${OUT}/out.png)
+  message(FATAL_ERROR "no screenshot written")
+endif()
+file(READ ${OUT}/out.png head LIMIT 24 HEX)
+string(SUBSTRING "${head}" 32 16 size)
+if(NOT size STREQUAL "00000280000003c0")
+  message(FATAL_ERROR "screenshot is not 640 x 960: ${size}")
+endif()
