@@ -73,6 +73,12 @@ struct UncaughtErrorEvent {
     std::exception_ptr error;
     // Text as the runtime prints an error: "Name: message".
     std::string toString() const;
+    // A listener that handles the error says so; otherwise the runtime prints it to stderr.
+    void preventDefault() { defaultPrevented_ = true; }
+    bool isDefaultPrevented() const { return defaultPrevented_; }
+
+private:
+    bool defaultPrevented_ = false;
 };
 
 enum class FramePhase { Input, Deliver, Threads, AfterDraw };
@@ -186,6 +192,9 @@ private:
     int exitCode_ = 0;
     bool drawOnStep_ = false;
     bool mouseDown_ = false;
+    bool reporting_ = false;
+    // The target size the default (whole-target) viewport was last fitted to.
+    int fittedWidth_ = 0, fittedHeight_ = 0;
 };
 
 }  // namespace rt

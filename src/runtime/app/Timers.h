@@ -31,13 +31,21 @@ private:
     struct Timer {
         std::function<void()> fn;
         double dueMs;
-        double intervalMs;  // 0: one shot
+        double intervalMs;
+        bool repeats;
         uint64_t seq;
+        uint64_t pass;  // the runDue pass that last ran it (or made it)
     };
+    Id add(std::function<void()> fn, double delayMs, bool repeats);
+
     const TimeSource& clock_;
     std::map<Id, Timer> timers_;
     Id nextId_ = 1;
     uint64_t seq_ = 0;
+    // A pass cut short by an exception is resumed by the next runDue, so a timer runs at most
+    // once per pass and the ones after the failing timer still run.
+    uint64_t pass_ = 0;
+    bool inPass_ = false;
 };
 
 }  // namespace rt

@@ -4,6 +4,7 @@
 // next one, listeners removed during it are skipped if their turn has not come yet.
 #include <algorithm>
 #include <cstddef>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -127,6 +128,23 @@ public:
             if (!slot->connected) continue;
             if (slot->once) slot->detach();
             slot->func(args...);
+        }
+    }
+    // As dispatch, but an exception escaping one listener goes to onError(std::exception_ptr)
+    // and the next listener still runs (the main loop's events).
+    template <class OnError>
+    void dispatchGuarded(const OnError& onError, Args... args) {
+        if (state_->slots.empty()) return;
+        auto state = state_;
+        auto snapshot = state->slots;
+        for (auto& slot : snapshot) {
+            if (!slot->connected) continue;
+            if (slot->once) slot->detach();
+            try {
+                slot->func(args...);
+            } catch (...) {
+                onError(std::current_exception());
+            }
         }
     }
 

@@ -1,0 +1,446 @@
+#include "runtime/app/App.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+#include <thread>
+
+#include "runtime/base/Error.h"
+#include "runtime/render/Renderer.h"
+
+namespace rt {
+
+namespace {
+
+App* currentApp = nullptr;
+
+// SDL key symbols to the runtime's key codes; 0 for keys the runtime does not number.
+uint32_t runtimeKeyCode(SDL_Keycode sym) {
+    if (sym >= SDLK_a && sym <= SDLK_z) return static_cast<uint32_t>(sym - SDLK_a) + 65;
+    if (sym >= SDLK_0 && sym <= SDLK_9) return static_cast<uint32_t>(sym - SDLK_0) + 48;
+    if (sym >= SDLK_F1 && sym <= SDLK_F12) return static_cast<uint32_t>(sym - SDLK_F1) + 112;
+    if (sym >= SDLK_KP_1 && sym <= SDLK_KP_9) return static_cast<uint32_t>(sym - SDLK_KP_1) + 97;
+    switch (sym) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK: return Keyboard::BACK;
+        case SDLK_MENU:
+        case SDLK_APPLICATION: return Keyboard::MENU;
+        case SDLK_BACKSPACE: return Keyboard::BACKSPACE;
+        case SDLK_TAB: return Keyboard::TAB;
+        case SDLK_RETURN:
+        case SDLK_RETURN2:
+        case SDLK_KP_ENTER: return Keyboard::ENTER;
+        case SDLK_LSHIFT:
+        case SDLK_RSHIFT: return 16;
+        case SDLK_LCTRL:
+        case SDLK_RCTRL: return 17;
+        case SDLK_LALT:
+        case SDLK_RALT: return 18;
+        case SDLK_PAUSE: return 19;
+        case SDLK_CAPSLOCK: return 20;
+        case SDLK_SPACE: return Keyboard::SPACE;
+        case SDLK_PAGEUP: return Keyboard::PAGE_UP;
+        case SDLK_PAGEDOWN: return Keyboard::PAGE_DOWN;
+        case SDLK_END: return Keyboard::END;
+        case SDLK_HOME: return Keyboard::HOME;
+        case SDLK_LEFT: return Keyboard::LEFT;
+        case SDLK_UP: return Keyboard::UP;
+        case SDLK_RIGHT: return Keyboard::RIGHT;
+        case SDLK_DOWN: return Keyboard::DOWN;
+        case SDLK_INSERT: return 45;
+        case SDLK_DELETE: return Keyboard::DELETE_KEY;
+        case SDLK_KP_0: return 96;
+        case SDLK_KP_MULTIPLY: return 106;
+        case SDLK_KP_PLUS: return 107;
+        case SDLK_KP_MINUS: return 109;
+        case SDLK_KP_PERIOD: return 110;
+        case SDLK_KP_DIVIDE: return 111;
+        case SDLK_SEMICOLON: return 186;
+        case SDLK_EQUALS: return 187;
+        case SDLK_COMMA: return 188;
+        case SDLK_MINUS: return 189;
+        case SDLK_PERIOD: return 190;
+        case SDLK_SLASH: return 191;
+        case SDLK_BACKQUOTE: return 192;
+        case SDLK_LEFTBRACKET: return 219;
+        case SDLK_BACKSLASH: return 220;
+        case SDLK_RIGHTBRACKET: return 221;
+        case SDLK_QUOTE: return 222;
+        default: return 0;
+    }
+}
+
+// The character a key types (ASCII only; text beyond it arrives as text input).
+uint32_t runtimeCharCode(SDL_Keycode sym, uint16_t mod) {
+    const bool shift = (mod & KMOD_SHIFT) != 0;
+    if (sym >= SDLK_a && sym <= SDLK_z) {
+        const bool upper = shift != ((mod & KMOD_CAPS) != 0);
+        return static_cast<uint32_t>(sym) - (upper ? 32 : 0);
+    }
+    if (sym == SDLK_RETURN || sym == SDLK_KP_ENTER) return 13;
+    if (sym == SDLK_ESCAPE) return 27;
+    if (sym >= 8 && sym < 127 && !shift) return static_cast<uint32_t>(sym);
+    return 0;
+}
+
+}  // namespace
+
+std::string UncaughtErrorEvent::toString() const { return message.empty() ? name : name + ": " + message; }
+
+App::App(AppOptions options, TimeSource* clock)
+    : options_(std::move(options)),
+      ownClock_(clock ? nullptr : std::make_unique<SystemTimeSource>()),
+      clock_(clock ? clock : ownClock_.get()),
+      timers_(*clock_) {
+    if (!options_.headless) initWindow();
+    currentApp = this;
+    stage_ = std::make_shared<Stage>(screenWidth(), screenHeight());
+    if (renderer_) renderer_->setStageSize(stage_->stageWidth(), stage_->stageHeight());
+    lastFrameMs_ = clock_->runtimeMs();
+}
+
+App::~App() {
+    if (currentApp == this) currentApp = nullptr;
+    renderer_.reset();
+    if (window_) SDL_DestroyWindow(window_);
+    if (sdlVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+App* App::current() { return currentApp; }
+
+void App::initWindow() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        throw Error(std::string("Cannot start the video system: ") + SDL_GetError());
+    }
+    sdlVideo_ = true;
+    // The first click into an unfocused window is a tap too.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    window_ = SDL_CreateWindow("Purrloft", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.windowWidth,
+                               options_.windowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+        const std::string why = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        sdlVideo_ = false;
+        throw Error("Cannot open the window: " + why);
+    }
+    try {
+        renderer_ = Renderer::createForWindow(window_);
+    } catch (...) {
+        SDL_DestroyWindow(window_);
+        window_ = nullptr;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        sdlVideo_ = false;
+        throw;
+    }
+    fittedWidth_ = renderer_->targetWidth();
+    fittedHeight_ = renderer_->targetHeight();
+    SDL_StartTextInput();
+}
+
+Renderer* App::renderer() {
+    if (!renderer_ && options_.headless) {
+        renderer_ = Renderer::createOffscreen(options_.windowWidth, options_.windowHeight);
+        renderer_->setStageSize(stage_->stageWidth(), stage_->stageHeight());
+        fittedWidth_ = renderer_->targetWidth();
+        fittedHeight_ = renderer_->targetHeight();
+    }
+    return renderer_.get();
+}
+
+int App::screenWidth() const { return renderer_ ? renderer_->targetWidth() : options_.windowWidth; }
+
+int App::screenHeight() const { return renderer_ ? renderer_->targetHeight() : options_.windowHeight; }
+
+std::string App::assetsDir() const {
+    if (!options_.assetsDir.empty()) return options_.assetsDir;
+    std::error_code ec;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) return "assets";
+    return (exe.parent_path() / "assets").string();
+}
+
+int App::run() {
+    // A headless run draws every frame so that its screenshot shows the last one.
+    if (options_.headless) drawOnStep_ = true;
+    constexpr double frameMs = 1000.0 / 60.0;
+    const bool manualClock = dynamic_cast<ManualClock*>(clock_) != nullptr;
+    // Runs that are watched or have no end keep to the frame rate; counted headless runs go flat out.
+    const bool paced = !manualClock && (window_ || options_.frames < 0);
+    double deadline = clock_->runtimeMs();
+    while (!quit_ && (options_.frames < 0 || frameCount_ < options_.frames)) {
+        stepFrame(frameMs);
+        if (!paced) continue;
+        deadline += frameMs;
+        const double now = clock_->runtimeMs();
+        if (deadline > now) {
+            std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(deadline - now));
+        } else {
+            deadline = now;
+        }
+    }
+    if (!options_.screenshot.empty()) {
+        try {
+            writeScreenshot(options_.screenshot);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "purrloft: cannot write the screenshot %s: %s\n", options_.screenshot.c_str(),
+                         e.what());
+            return exitCode_ != 0 ? exitCode_ : 1;
+        }
+    }
+    return exitCode_;
+}
+
+void App::stepFrame(double ms) {
+    if (auto* manual = dynamic_cast<ManualClock*>(clock_)) manual->advance(ms);
+    const double now = clock_->runtimeMs();
+    const double passedSeconds = std::max(0.0, now - lastFrameMs_) / 1000.0;
+    lastFrameMs_ = now;
+
+    pollEvents();
+    if (frameCount_ == 0 && !options_.invokeArguments.empty()) invoke(options_.invokeArguments);
+    runPhase(FramePhase::Input);
+
+    // A failing timer is reported; the pass then resumes with the timers after it.
+    for (;;) {
+        try {
+            timers_.runDue();
+            break;
+        } catch (...) {
+            reportUncaught(std::current_exception());
+        }
+    }
+    runPhase(FramePhase::Deliver);
+    guard([&] { juggler_.advanceTime(passedSeconds); });
+    guard([&] { stage_->advanceTime(passedSeconds); });
+    runPhase(FramePhase::Threads);
+    if (window_ || drawOnStep_) draw();
+    runPhase(FramePhase::AfterDraw);
+    ++frameCount_;
+}
+
+void App::quit(int exitCode) {
+    quit_ = true;
+    exitCode_ = exitCode;
+}
+
+Connection App::addFrameHook(FramePhase phase, std::function<void()> fn) {
+    auto wrapped = [this, fn = std::move(fn)] { guard(fn); };
+    switch (phase) {
+        case FramePhase::Input: return sigPhaseInput_.add(std::move(wrapped));
+        case FramePhase::Deliver: return sigPhaseDeliver_.add(std::move(wrapped));
+        case FramePhase::Threads: return sigPhaseThreads_.add(std::move(wrapped));
+        case FramePhase::AfterDraw: return sigPhaseAfterDraw_.add(std::move(wrapped));
+    }
+    return {};
+}
+
+void App::runPhase(FramePhase phase) {
+    switch (phase) {
+        case FramePhase::Input: sigPhaseInput_.dispatch(); break;
+        case FramePhase::Deliver: sigPhaseDeliver_.dispatch(); break;
+        case FramePhase::Threads: sigPhaseThreads_.dispatch(); break;
+        case FramePhase::AfterDraw: sigPhaseAfterDraw_.dispatch(); break;
+    }
+}
+
+bool App::guard(const std::function<void()>& fn) {
+    try {
+        fn();
+        return true;
+    } catch (...) {
+        reportUncaught(std::current_exception());
+        return false;
+    }
+}
+
+void App::reportUncaught(std::exception_ptr error) {
+    UncaughtErrorEvent event;
+    event.error = error;
+    try {
+        std::rethrow_exception(error);
+    } catch (const Error& e) {
+        event.errorID = e.errorID();
+        event.name = e.name();
+        event.message = e.message();
+    } catch (const std::exception& e) {
+        event.name = "std::exception";
+        event.message = e.what();
+    } catch (...) {
+        event.name = "Error";
+        event.message = "unknown exception";
+    }
+    // An error raised while an error is being reported is printed, never reported in a loop.
+    if (reporting_) {
+        std::fprintf(stderr, "Uncaught error while reporting an error: %s\n", event.toString().c_str());
+        return;
+    }
+    reporting_ = true;
+    sigUncaughtError_.dispatchGuarded([this](std::exception_ptr inner) { reportUncaught(inner); }, event);
+    reporting_ = false;
+    if (!event.isDefaultPrevented()) std::fprintf(stderr, "Uncaught %s\n", event.toString().c_str());
+}
+
+void App::injectTouch(TouchPhase phase, double screenX, double screenY, int id) {
+    injectStageTouch(phase, toStageX(screenX), toStageY(screenY), id);
+}
+
+void App::injectStageTouch(TouchPhase phase, double stageX, double stageY, int id) {
+    guard([&] {
+        switch (phase) {
+            case TouchPhase::BEGAN: stage_->touchBegan(id, stageX, stageY); break;
+            case TouchPhase::MOVED: stage_->touchMoved(id, stageX, stageY); break;
+            case TouchPhase::ENDED: stage_->touchEnded(id, stageX, stageY); break;
+            case TouchPhase::HOVER: stage_->hover(stageX, stageY); break;
+            case TouchPhase::STATIONARY: break;
+        }
+    });
+}
+
+double App::toStageX(double screenX) const {
+    const Rectangle vp = renderer_ ? renderer_->viewPort() : Rectangle{0, 0, double(screenWidth()), double(screenHeight())};
+    return vp.width > 0 ? (screenX - vp.x) * stage_->stageWidth() / vp.width : 0.0;
+}
+
+double App::toStageY(double screenY) const {
+    const Rectangle vp = renderer_ ? renderer_->viewPort() : Rectangle{0, 0, double(screenWidth()), double(screenHeight())};
+    return vp.height > 0 ? (screenY - vp.y) * stage_->stageHeight() / vp.height : 0.0;
+}
+
+bool App::injectKey(uint32_t keyCode, uint32_t charCode) {
+    KeyboardEvent down(keyCode, charCode);
+    injectKeyDown(down);
+    KeyboardEvent up(keyCode, charCode);
+    sigKeyUp_.dispatchGuarded([this](std::exception_ptr e) { reportUncaught(e); }, up);
+    return down.isDefaultPrevented();
+}
+
+void App::injectKeyDown(KeyboardEvent& event) {
+    sigKeyDown_.dispatchGuarded([this](std::exception_ptr e) { reportUncaught(e); }, event);
+}
+
+void App::activate() {
+    if (active_) return;
+    active_ = true;
+    sigActivate_.dispatchGuarded([this](std::exception_ptr e) { reportUncaught(e); });
+}
+
+void App::deactivate() {
+    if (!active_) return;
+    active_ = false;
+    mouseDown_ = false;
+    guard([&] { stage_->cancelTouches(); });
+    sigDeactivate_.dispatchGuarded([this](std::exception_ptr e) { reportUncaught(e); });
+}
+
+void App::invoke(const std::vector<std::string>& arguments) {
+    sigInvoke_.dispatchGuarded([this](std::exception_ptr e) { reportUncaught(e); }, arguments);
+}
+
+void App::requestExit() {
+    if (quit_) return;
+    sigExiting_.dispatchGuarded([this](std::exception_ptr e) { reportUncaught(e); });
+    quit(exitCode_);
+}
+
+void App::writeScreenshot(const std::string& path) {
+    Renderer* r = renderer();
+    if (!r) throw Error("No renderer to take a screenshot with");
+    // A window's back buffer is undefined after presenting, so the frame is drawn again.
+    r->render(*stage_);
+    r->readPixels().writePng(path);
+}
+
+void App::draw() {
+    guard([&] {
+        Renderer* r = renderer();
+        if (!r) return;
+        r->render(*stage_);
+        if (window_) r->present();
+    });
+}
+
+void App::pollEvents() {
+    if (!sdlVideo_) return;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT: requestExit(); break;
+            case SDL_WINDOWEVENT:
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                    case SDL_WINDOWEVENT_MINIMIZED: deactivate(); break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    case SDL_WINDOWEVENT_RESTORED: activate(); break;
+                    case SDL_WINDOWEVENT_CLOSE: requestExit(); break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED: {
+                        const int w = renderer_->targetWidth(), h = renderer_->targetHeight();
+                        // A viewport still on the whole target keeps covering it.
+                        if (renderer_->viewPort() == Rectangle{0, 0, double(fittedWidth_), double(fittedHeight_)}) {
+                            renderer_->setViewPort({0, 0, double(w), double(h)});
+                        }
+                        fittedWidth_ = w;
+                        fittedHeight_ = h;
+                        sigResize_.dispatchGuarded([this](std::exception_ptr ex) { reportUncaught(ex); }, w, h);
+                        break;
+                    }
+                    default: break;
+                }
+                break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP: {
+                const SDL_Keysym& k = e.key.keysym;
+                const uint32_t code = runtimeKeyCode(k.sym);
+                if (code == 0) break;
+                KeyboardEvent event(code, runtimeCharCode(k.sym, k.mod), (k.mod & KMOD_CTRL) != 0,
+                                    (k.mod & KMOD_SHIFT) != 0);
+                if (e.type == SDL_KEYDOWN) {
+                    injectKeyDown(event);
+                } else {
+                    sigKeyUp_.dispatchGuarded([this](std::exception_ptr ex) { reportUncaught(ex); }, event);
+                }
+                break;
+            }
+            case SDL_TEXTINPUT: {
+                const std::string text = e.text.text;
+                sigTextInput_.dispatchGuarded([this](std::exception_ptr ex) { reportUncaught(ex); }, text);
+                break;
+            }
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+            case SDL_MOUSEMOTION: {
+                int mx = 0, my = 0;
+                if (e.type == SDL_MOUSEMOTION) {
+                    mx = e.motion.x;
+                    my = e.motion.y;
+                } else {
+                    if (e.button.button != SDL_BUTTON_LEFT) break;
+                    mx = e.button.x;
+                    my = e.button.y;
+                }
+                // Window points to drawable pixels (they differ on high-density screens).
+                int ww = 1, wh = 1;
+                SDL_GetWindowSize(window_, &ww, &wh);
+                const double px = mx * double(screenWidth()) / std::max(ww, 1);
+                const double py = my * double(screenHeight()) / std::max(wh, 1);
+                if (e.type == SDL_MOUSEBUTTONDOWN) {
+                    mouseDown_ = true;
+                    injectTouch(TouchPhase::BEGAN, px, py);
+                } else if (e.type == SDL_MOUSEBUTTONUP) {
+                    if (!mouseDown_) break;
+                    mouseDown_ = false;
+                    injectTouch(TouchPhase::ENDED, px, py);
+                } else {
+                    injectTouch(mouseDown_ ? TouchPhase::MOVED : TouchPhase::HOVER, px, py);
+                }
+                break;
+            }
+            default: break;
+        }
+    }
+}
+
+}  // namespace rt
