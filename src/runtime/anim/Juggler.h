@@ -5,16 +5,19 @@
 #include <memory>
 #include <vector>
 
+#include "runtime/anim/DelayedCall.h"
 #include "runtime/anim/IAnimatable.h"
 
 namespace rt {
 
 class DisplayObject;
-class DelayedCall;
 
 class Juggler : public IAnimatable {
 public:
     Juggler() = default;
+    ~Juggler() override;
+    Juggler(const Juggler&) = delete;
+    Juggler& operator=(const Juggler&) = delete;
 
     void add(std::shared_ptr<IAnimatable> object);  // adding one that is there does nothing
     void remove(const IAnimatable* object);
@@ -34,26 +37,11 @@ public:
     int numObjects() const;
 
 private:
+    void detach(IAnimatable* object);
+
     std::vector<std::shared_ptr<IAnimatable>> objects_;  // removed entries become null
     double elapsedTime_ = 0;
-};
-
-class DelayedCall : public IAnimatable {
-public:
-    DelayedCall(std::function<void()> fn, double delay, int repeatCount = 1);
-    void advanceTime(double seconds) override;
-    bool isComplete() const;
-    double totalTime() const { return totalTime_; }
-    double currentTime() const { return currentTime_; }
-    int repeatCount() const { return repeatCount_; }
-    // Called when the last repetition has run; the clock removes the call.
-    std::function<void()> onFinished;
-
-private:
-    std::function<void()> fn_;
-    double totalTime_;
-    double currentTime_ = 0;
-    int repeatCount_;
+    int advancing_ = 0;  // depth of advanceTime calls; entries are compacted only at depth 0
 };
 
 }  // namespace rt

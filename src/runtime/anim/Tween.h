@@ -67,12 +67,16 @@ private:
     friend class Juggler;
     struct Prop {
         std::string name;
-        double start = 0, end = 0;
+        double start = 0, end = 0;  // start is NaN until read
     };
+    void restart();
+    void apply();
+    void finish();
     std::shared_ptr<DisplayObject> target_;
     double totalTime_ = 0, currentTime_ = 0, delay_ = 0, repeatDelay_ = 0;
     int repeatCount_ = 1, currentCycle_ = -1;
     bool reverse_ = false, roundToInt_ = false;
+    bool delayArmed_ = false;  // the first cycle's delay has been entered
     std::string transitionName_;
     std::function<double(double)> easing_;
     std::vector<Prop> props_;
