@@ -1,14 +1,15 @@
 #pragma once
 // A texture button: shows the down texture (or the up one scaled by scaleWhenDown and tinted by
 // colorWhenDown) while pressed, and dispatches "triggered" when a press that began on it ends
-// on it. A press that strays more than MAX_DRAG_DIST outside its bounds is let go. The touch
-// area is the bounds of all its children, so an added transparent quad widens it.
+// on it. A press that strays more than MAX_DRAG_DIST outside its bounds is let go. A hit on any
+// of its children hits the button itself, so an added transparent quad widens its touch area.
 #include <memory>
 #include <string>
 
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/Image.h"
 #include "runtime/display/TextField.h"
+#include "runtime/display/Touch.h"
 #include "runtime/signals/Signal.h"
 
 namespace rt {
@@ -41,11 +42,13 @@ public:
     // Replaces both textures; the face keeps its place.
     void _replaceTexture(TexturePtr upState, TexturePtr downState = nullptr);
 
+    DisplayObject* hitTest(Point local) override;
     const char* className() const override { return "Button"; }
 
 private:
     void onTouch(TouchEvent& event);
     void setDown(bool down);
+    bool isStrayed(const Touch& touch) const;
 
     TexturePtr upState_, downState_;
     std::shared_ptr<Sprite> contents_;

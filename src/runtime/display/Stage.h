@@ -42,21 +42,30 @@ public:
     Rectangle getBounds(const DisplayObject* targetSpace) const override;
     const char* className() const override { return "Stage"; }
 
-    // Display objects keep a target pointer only while the touch lasts; a removed target
-    // is forgotten so a stale pointer is never dispatched to.
+    // Targets are held weakly: a touch whose target was removed from the stage still reaches it
+    // while it lives (as a press being released), and goes nowhere once it is gone. This drops
+    // the target of every touch that began on the object or inside it.
     void forgetTouchTarget(const DisplayObject* object);
 
 private:
     struct ActiveTouch {
         Touch touch;
         std::weak_ptr<DisplayObject> target;
+        bool targetIsStage = false;  // the stage need not be owned by a shared_ptr
     };
-    void dispatchTouch(ActiveTouch& active);
+    void dispatchTouch(const ActiveTouch& active);
+    ActiveTouch* findTouch(int id);
+    void updateTouch(int id, TouchPhase phase, double x, double y);
 
     int stageWidth_;
     int stageHeight_;
     uint32_t color_ = 0x000000;
     std::vector<ActiveTouch> touches_;
+    double time_ = 0;  // seconds of frame time, for touch timestamps and tap counts
+    struct LastTap {
+        double x = 0, y = 0, time = -1;
+        int count = 0;
+    } lastTap_;
 };
 
 }  // namespace rt

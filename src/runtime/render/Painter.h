@@ -53,6 +53,7 @@ public:
     void setMatrix(const Matrix& m) { matrix_ = m; }
     void pushMatrix() { stack_.push_back(matrix_); }
     void popMatrix() {
+        if (stack_.empty()) return;
         matrix_ = stack_.back();
         stack_.pop_back();
     }

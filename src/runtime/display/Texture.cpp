@@ -1,0 +1,89 @@
+#include "runtime/display/Texture.h"
+
+#include <atomic>
+#include <cmath>
+
+#include "runtime/base/Error.h"
+#include "runtime/data/Bitmap.h"
+
+namespace rt {
+
+namespace {
+
+uint64_t nextTextureId() {
+    static std::atomic<uint64_t> counter{0};
+    return ++counter;
+}
+
+void checkScale(double scale) {
+    if (!(scale > 0) || !std::isfinite(scale)) throw ArgumentError("Invalid texture scale");
+}
+
+}  // namespace
+
+TextureBase::TextureBase(int width, int height, std::vector<uint8_t> rgba)
+    : width_(width), height_(height), rgba_(std::move(rgba)), id_(nextTextureId()) {
+    if (width < 0 || height < 0 || rgba_.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 4) {
+        throw ArgumentError("Invalid texture data");
+    }
+}
+
+void TextureBase::dispose() {
+    disposed_ = true;
+    std::vector<uint8_t>().swap(rgba_);
+}
+
+uint32_t TextureBase::pixelAt(int x, int y) const {
+    if (disposed_ || x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+    const uint8_t* p = &rgba_[(static_cast<size_t>(y) * width_ + x) * 4];
+    return (uint32_t(p[3]) << 24) | (uint32_t(p[0]) << 16) | (uint32_t(p[1]) << 8) | uint32_t(p[2]);
+}
+
+std::shared_ptr<Texture> Texture::fromBitmap(const Bitmap& bitmap, double scale) {
+    checkScale(scale);
+    auto texture = std::shared_ptr<Texture>(new Texture());
+    texture->base_ = std::make_shared<TextureBase>(bitmap.width(), bitmap.height(), bitmap.rgba());
+    texture->region_ = {0, 0, static_cast<double>(bitmap.width()), static_cast<double>(bitmap.height())};
+    texture->scale_ = scale;
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::fromFile(const std::string& path, double scale) {
+    return fromBitmap(Bitmap::readFile(path), scale);
+}
+
+std::shared_ptr<Texture> Texture::fromColor(int widthPoints, int heightPoints, uint32_t argb, double scale) {
+    checkScale(scale);
+    if (widthPoints < 0 || heightPoints < 0) throw ArgumentError("Invalid texture size");
+    const int w = static_cast<int>(std::ceil(widthPoints * scale));
+    const int h = static_cast<int>(std::ceil(heightPoints * scale));
+    return fromBitmap(Bitmap(w, h, argb), scale);
+}
+
+std::shared_ptr<Texture> Texture::fromTexture(const std::shared_ptr<Texture>& parent, const Rectangle& region,
+                                              std::optional<Rectangle> frame) {
+    if (!parent) throw ArgumentError("Texture cannot be null");
+    auto texture = std::shared_ptr<Texture>(new Texture());
+    texture->base_ = parent->base_;
+    texture->scale_ = parent->scale_;
+    const double s = parent->scale_;
+    texture->region_ = {parent->region_.x + region.x * s, parent->region_.y + region.y * s, region.width * s,
+                        region.height * s};
+    texture->frame_ = frame;
+    return texture;
+}
+
+double Texture::width() const { return frame_ ? frame_->width : regionWidth(); }
+
+double Texture::height() const { return frame_ ? frame_->height : regionHeight(); }
+
+void Texture::dispose() {
+    if (base_) base_->dispose();
+}
+
+Point Texture::uv(double fx, double fy) const {
+    if (!base_ || base_->width() == 0 || base_->height() == 0) return {fx, fy};
+    return {(region_.x + fx * region_.width) / base_->width(), (region_.y + fy * region_.height) / base_->height()};
+}
+
+}  // namespace rt
