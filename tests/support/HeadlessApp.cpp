@@ -23,12 +23,14 @@ void HeadlessApp::stepFrames(int count, double ms) {
 }
 
 void HeadlessApp::advanceSeconds(double seconds, double frameMs) {
-    double left = seconds * 1000.0;
-    // A sliver below a microsecond is rounding, not a frame.
-    while (left > 1e-6) {
-        const double ms = left < frameMs ? left : frameMs;
-        app_->stepFrame(ms);
-        left -= ms;
+    // Frame ends are computed from the start, not summed, and the last one lands exactly on
+    // the target, so a timer due at the target runs.
+    const double start = clock_.runtimeMs();
+    const double target = start + seconds * 1000.0;
+    for (int k = 1; clock_.runtimeMs() < target; ++k) {
+        double end = start + k * frameMs;
+        if (end > target || target - end < 1e-6) end = target;
+        app_->stepFrame(end - clock_.runtimeMs());
     }
 }
 

@@ -25,6 +25,16 @@ Uint8 alphaByte(float alpha) {
     return static_cast<Uint8>(std::lround(alpha * 255.0f));
 }
 
+SDL_Vertex toSdl(const Vertex& v) {
+    return SDL_Vertex{SDL_FPoint{v.x, v.y},
+                      SDL_Color{channel(v.color, 16), channel(v.color, 8), channel(v.color, 0), alphaByte(v.alpha)},
+                      SDL_FPoint{v.u, v.v}};
+}
+
+bool sameVertex(const Vertex& a, const Vertex& b) {
+    return a.x == b.x && a.y == b.y && a.u == b.u && a.v == b.v && a.color == b.color && a.alpha == b.alpha;
+}
+
 SDL_Rect pixelRect(const Rectangle& r) {
     const int x0 = static_cast<int>(std::lround(r.x)), y0 = static_cast<int>(std::lround(r.y));
     const int x1 = static_cast<int>(std::lround(r.x + r.width)), y1 = static_cast<int>(std::lround(r.y + r.height));
@@ -132,14 +142,22 @@ struct Renderer::Impl : RenderBackend {
             }
         }
         scratch.resize(count);
-        for (size_t i = 0; i < count; ++i) {
-            const Vertex& v = run.vertices[i];
-            scratch[i] = SDL_Vertex{SDL_FPoint{v.x, v.y},
-                                    SDL_Color{channel(v.color, 16), channel(v.color, 8), channel(v.color, 0),
-                                              alphaByte(v.alpha)},
-                                    SDL_FPoint{v.u, v.v}};
+        const Vertex* v = run.vertices.data();
+        size_t out = 0;
+        for (size_t i = 0; i < count;) {
+            // A quad comes as (TL TR BL)(TR BR BL). Split along TL-BR instead, the form SDL's
+            // software renderer recognises as a rectangle and copies texel for texel; its
+            // triangle filler samples textures half a texel off.
+            if (i + 6 <= count && sameVertex(v[i + 3], v[i + 1]) && sameVertex(v[i + 5], v[i + 2])) {
+                const Vertex* corners[6] = {&v[i], &v[i + 1], &v[i + 4], &v[i], &v[i + 4], &v[i + 2]};
+                for (const Vertex* c : corners) scratch[out++] = toSdl(*c);
+                i += 6;
+            } else {
+                for (int k = 0; k < 3; ++k) scratch[out++] = toSdl(v[i + k]);
+                i += 3;
+            }
         }
-        if (rasterise) SDL_RenderGeometry(sdl, texture, scratch.data(), static_cast<int>(count), nullptr, 0);
+        if (rasterise) SDL_RenderGeometry(sdl, texture, scratch.data(), static_cast<int>(out), nullptr, 0);
     }
 };
 

@@ -1,0 +1,234 @@
+#include "runtime/render/Renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "runtime/base/Error.h"
+#include "runtime/base/Number.h"
+#include "runtime/data/Bitmap.h"
+#include "runtime/display/Image.h"
+#include "runtime/display/Quad.h"
+#include "runtime/display/Stage.h"
+#include "runtime/display/Texture.h"
+
+namespace rt {
+namespace {
+
+uint32_t rgb(const Bitmap& b, int x, int y) { return b.getPixel(x, y) & 0xFFFFFF; }
+
+std::string at(int x, int y) { return "(" + numberToString(x) + ", " + numberToString(y) + ")"; }
+
+// Every pixel of the rectangle has the colour; reports the first that does not.
+::testing::AssertionResult filled(const Bitmap& b, int x0, int y0, int x1, int y1, uint32_t color) {
+    for (int y = y0; y <= y1; ++y) {
+        for (int x = x0; x <= x1; ++x) {
+            if (rgb(b, x, y) != color) {
+                return ::testing::AssertionFailure() << "pixel " << at(x, y) << " is " << std::hex << rgb(b, x, y)
+                                                     << ", not " << color;
+            }
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+bool near(uint32_t actual, uint32_t expected, int tolerance = 2) {
+    for (int shift : {16, 8, 0}) {
+        const int a = (actual >> shift) & 0xFF, e = (expected >> shift) & 0xFF;
+        if (std::abs(a - e) > tolerance) return false;
+    }
+    return true;
+}
+
+// A phone screen taller than the stage: the 320 x 480 stage at scale 2 with bands of 88 pixels.
+class LetterboxedRenderer : public ::testing::Test {
+protected:
+    LetterboxedRenderer() : renderer(Renderer::createOffscreen(640, 1136)), stage(std::make_shared<Stage>(320, 480)) {
+        renderer->setViewPort({0, 88, 640, 960});
+        renderer->setStageSize(320, 480);
+        stage->setColor(0xFFFFFF);
+    }
+    QuadPtr addQuad(double x, double y, double w, double h, uint32_t color) {
+        auto q = std::make_shared<Quad>(w, h, color);
+        q->setPosition(x, y);
+        stage->addChild(q);
+        return q;
+    }
+    Bitmap draw() {
+        renderer->render(*stage);
+        return renderer->readPixels();
+    }
+    std::unique_ptr<Renderer> renderer;
+    std::shared_ptr<Stage> stage;
+};
+
+TEST_F(LetterboxedRenderer, QuadLandsAtContentScaleBetweenBlackBands) {
+    EXPECT_EQ(renderer->contentScaleFactor(), 2.0);
+    addQuad(10, 10, 20, 20, 0xFF0000);
+    const Bitmap b = draw();
+    ASSERT_EQ(b.width(), 640);
+    ASSERT_EQ(b.height(), 1136);
+    EXPECT_TRUE(filled(b, 0, 0, 639, 87, 0x000000));
+    EXPECT_TRUE(filled(b, 0, 1048, 639, 1135, 0x000000));
+    EXPECT_TRUE(filled(b, 20, 108, 59, 147, 0xFF0000));
+    // The stage colour right around the quad and at the stage's corners.
+    EXPECT_TRUE(filled(b, 19, 108, 19, 147, 0xFFFFFF));
+    EXPECT_TRUE(filled(b, 60, 108, 60, 147, 0xFFFFFF));
+    EXPECT_TRUE(filled(b, 20, 107, 59, 107, 0xFFFFFF));
+    EXPECT_TRUE(filled(b, 20, 148, 59, 148, 0xFFFFFF));
+    EXPECT_EQ(rgb(b, 0, 88), 0xFFFFFFu);
+    EXPECT_EQ(rgb(b, 639, 1047), 0xFFFFFFu);
+    EXPECT_EQ(b.getPixel(0, 0) >> 24, 0xFFu);  // the target is opaque
+    EXPECT_EQ(renderer->drawCalls(), 1);
+}
+
+TEST_F(LetterboxedRenderer, NothingOfTheStageSpillsIntoTheBands) {
+    addQuad(-10, -10, 30, 30, 0x00FF00);
+    addQuad(300, 470, 40, 40, 0x0000FF);
+    const Bitmap b = draw();
+    EXPECT_EQ(rgb(b, 0, 88), 0x00FF00u);
+    EXPECT_TRUE(filled(b, 0, 0, 639, 87, 0x000000));
+    EXPECT_EQ(rgb(b, 639, 1047), 0x0000FFu);
+    EXPECT_TRUE(filled(b, 0, 1048, 639, 1135, 0x000000));
+}
+
+TEST_F(LetterboxedRenderer, AlphaBlendsStraightOverWhatIsBelow) {
+    auto half = addQuad(0, 0, 10, 10, 0xFF0000);
+    half->setAlpha(0.5);
+    auto parent = std::make_shared<Sprite>();
+    parent->setAlpha(0.5);
+    auto inner = std::make_shared<Quad>(10, 10, 0x0000FF);
+    inner->setX(20);
+    parent->addChild(inner);
+    stage->addChild(parent);
+    addQuad(40, 0, 10, 10, 0x00FF00)->setAlpha(0);
+    auto corner = addQuad(60, 0, 10, 10, 0x000000);
+    corner->setVertexAlpha(0, 0);  // top left corner transparent, the rest opaque
+    const Bitmap b = draw();
+    EXPECT_TRUE(near(rgb(b, 10, 98), 0xFF8080)) << std::hex << rgb(b, 10, 98);
+    EXPECT_TRUE(near(rgb(b, 50, 98), 0x8080FF)) << std::hex << rgb(b, 50, 98);
+    EXPECT_EQ(rgb(b, 90, 98), 0xFFFFFFu);
+    EXPECT_TRUE(near(rgb(b, 120, 88), 0xFFFFFF, 16)) << std::hex << rgb(b, 120, 88);
+    EXPECT_EQ(rgb(b, 139, 107), 0x000000u);
+}
+
+TEST_F(LetterboxedRenderer, StageColourFillsOnlyTheViewport) {
+    stage->setColor(0x336699);
+    const Bitmap b = draw();
+    EXPECT_TRUE(filled(b, 0, 88, 639, 1047, 0x336699));
+    EXPECT_EQ(rgb(b, 320, 87), 0u);
+    EXPECT_EQ(rgb(b, 320, 1048), 0u);
+    EXPECT_EQ(renderer->drawCalls(), 0);
+}
+
+// A 4 x 4 pixel sheet at scale 2 (2 x 2 points): left half blue, right half yellow.
+TexturePtr halvesTexture() {
+    Bitmap sheet(4, 4, 0xFF0000FF);
+    sheet.fillRect(2, 0, 2, 4, 0xFFFFFF00);
+    return Texture::fromBitmap(sheet, 2);
+}
+
+TEST_F(LetterboxedRenderer, ImageShowsItsTextureOnePixelPerTexelAtScaleTwo) {
+    auto image = std::make_shared<Image>(halvesTexture());
+    image->setPosition(10, 10);
+    EXPECT_EQ(image->width(), 2.0);
+    stage->addChild(image);
+    const Bitmap b = draw();
+    EXPECT_TRUE(filled(b, 20, 108, 21, 111, 0x0000FF));
+    EXPECT_TRUE(filled(b, 22, 108, 23, 111, 0xFFFF00));
+    EXPECT_EQ(rgb(b, 24, 108), 0xFFFFFFu);
+    EXPECT_EQ(rgb(b, 20, 112), 0xFFFFFFu);
+}
+
+TEST_F(LetterboxedRenderer, TransparentTexelsLeaveTheStageShowing) {
+    Bitmap sheet(4, 4, 0x00000000);
+    sheet.fillRect(0, 0, 2, 2, 0xFF00FF00);
+    auto image = std::make_shared<Image>(Texture::fromBitmap(sheet, 2));
+    stage->addChild(image);
+    const Bitmap b = draw();
+    EXPECT_TRUE(filled(b, 0, 88, 1, 89, 0x00FF00));
+    EXPECT_TRUE(filled(b, 2, 88, 3, 91, 0xFFFFFF));
+}
+
+TEST_F(LetterboxedRenderer, ADisposedTextureDrawsNothingAndASharedOneStaysDrawn) {
+    auto texture = halvesTexture();
+    auto image = std::make_shared<Image>(texture);
+    stage->addChild(image);
+    auto other = std::make_shared<Image>(halvesTexture());
+    other->setX(100);
+    stage->addChild(other);
+    EXPECT_EQ(rgb(draw(), 0, 88), 0x0000FFu);
+    texture->dispose();
+    const Bitmap b = draw();
+    EXPECT_TRUE(filled(b, 0, 88, 3, 91, 0xFFFFFF));
+    EXPECT_EQ(rgb(b, 200, 88), 0x0000FFu);
+    // A texture dropped by everyone is released; drawing goes on without it.
+    stage->removeChild(other.get());
+    other.reset();
+    EXPECT_TRUE(filled(draw(), 200, 88, 203, 91, 0xFFFFFF));
+}
+
+TEST_F(LetterboxedRenderer, OneDrawCallPerRunOfOneTexture) {
+    auto texture = halvesTexture();
+    addQuad(0, 0, 5, 5, 0xFF0000);
+    addQuad(10, 0, 5, 5, 0x00FF00);
+    auto a = std::make_shared<Image>(texture);
+    a->setX(20);
+    stage->addChild(a);
+    auto b = std::make_shared<Image>(Texture::fromTexture(texture, {0, 0, 1, 1}));
+    b->setX(30);
+    stage->addChild(b);
+    addQuad(40, 0, 5, 5, 0x0000FF);
+    draw();
+    EXPECT_EQ(renderer->drawCalls(), 3);  // two quads | two images of one sheet | a quad
+    EXPECT_EQ(renderer->buildFrame(*stage), 3);
+}
+
+TEST_F(LetterboxedRenderer, InvisibleObjectsAreNotDrawn) {
+    addQuad(0, 0, 10, 10, 0xFF0000)->setVisible(false);
+    EXPECT_EQ(rgb(draw(), 5, 93), 0xFFFFFFu);
+}
+
+TEST_F(LetterboxedRenderer, DrawToBitmapIsTheStageAloneAtContentScale) {
+    addQuad(10, 10, 20, 20, 0xFF0000);
+    const Bitmap b = renderer->drawToBitmap(*stage);
+    ASSERT_EQ(b.width(), 640);
+    ASSERT_EQ(b.height(), 960);
+    EXPECT_TRUE(filled(b, 20, 20, 59, 59, 0xFF0000));
+    EXPECT_EQ(rgb(b, 19, 19), 0xFFFFFFu);
+    EXPECT_EQ(rgb(b, 0, 0), 0xFFFFFFu);
+    EXPECT_EQ(rgb(b, 639, 959), 0xFFFFFFu);
+    // The target itself is not touched: its last frame is still there to read.
+    EXPECT_EQ(renderer->readPixels().width(), 640);
+}
+
+TEST(RendererTest, OffscreenTargetResizesAndTheDefaultViewportFollows) {
+    auto r = Renderer::createOffscreen(64, 32);
+    EXPECT_EQ(r->viewPort(), (Rectangle{0, 0, 64, 32}));
+    EXPECT_EQ(r->stageWidth(), 64);
+    r->resizeTarget(100, 50);
+    EXPECT_EQ(r->targetWidth(), 100);
+    EXPECT_EQ(r->targetHeight(), 50);
+    EXPECT_EQ(r->viewPort(), (Rectangle{0, 0, 100, 50}));
+    r->setViewPort({10, 0, 80, 50});
+    r->resizeTarget(120, 50);
+    EXPECT_EQ(r->viewPort(), (Rectangle{10, 0, 80, 50}));
+    Stage stage(80, 50);
+    stage.setColor(0x00FF00);
+    r->render(stage);
+    const Bitmap b = r->readPixels();
+    EXPECT_EQ(b.width(), 120);
+    EXPECT_EQ(b.getPixel(9, 0) & 0xFFFFFF, 0u);
+    EXPECT_EQ(b.getPixel(10, 0) & 0xFFFFFF, 0x00FF00u);
+    EXPECT_EQ(b.getPixel(90, 0) & 0xFFFFFF, 0u);
+}
+
+TEST(RendererTest, OffscreenTargetNeedsAPositiveSize) {
+    EXPECT_THROW(Renderer::createOffscreen(0, 10), Error);
+    EXPECT_THROW(Renderer::createOffscreen(10, -1), Error);
+}
+
+}  // namespace
+}  // namespace rt
