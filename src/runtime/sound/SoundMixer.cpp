@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <exception>
 
 #include "runtime/app/App.h"
 #include "runtime/base/Error.h"
@@ -82,10 +83,20 @@ void SoundMixer::step() {
             ++it;
         }
     }
+    std::exception_ptr firstError;
     for (auto& ch : done) {
-        if (app_) app_->guard([&] { ch->sigSoundComplete().dispatch(); });
-        else ch->sigSoundComplete().dispatch();
+        if (app_) {
+            app_->guard([&] { ch->sigSoundComplete().dispatch(); });
+            continue;
+        }
+        // Without an app the first error goes to the caller once every completion is raised.
+        try {
+            ch->sigSoundComplete().dispatch();
+        } catch (...) {
+            if (!firstError) firstError = std::current_exception();
+        }
     }
+    if (firstError) std::rethrow_exception(firstError);
 }
 
 void SoundMixer::stopChannel(SoundChannel& channel) {
