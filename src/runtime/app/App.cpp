@@ -31,12 +31,15 @@ App::App(AppOptions options, TimeSource* clock)
     if (!options_.headless) initWindow();
     currentApp = this;
     stage_ = std::make_shared<Stage>(screenWidth(), screenHeight());
+    stage_->setFrameErrorHandler([this](std::exception_ptr error) { reportUncaught(error); });
     if (renderer_) renderer_->setStageSize(stage_->stageWidth(), stage_->stageHeight());
     lastFrameMs_ = clock_->runtimeMs();
 }
 
 App::~App() {
     if (currentApp == this) currentApp = nullptr;
+    // The stage may be held beyond the app; it must not call back into it.
+    stage_->setFrameErrorHandler(nullptr);
     renderer_.reset();
     if (window_) SDL_DestroyWindow(window_);
     if (sdlVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -30,7 +30,16 @@ void Stage::advanceTime(double passedTime) {
     EnterFrameEvent event(passedTime);
     for (auto& object : listeners) {
         // An object an earlier listener took off the stage gets no frame.
-        if (object->stage() == this) object->dispatchEvent(event);
+        if (object->stage() != this) continue;
+        if (!frameErrorHandler_) {
+            object->dispatchEvent(event);
+            continue;
+        }
+        try {
+            object->dispatchEvent(event);
+        } catch (...) {
+            frameErrorHandler_(std::current_exception());
+        }
     }
 }
 

@@ -2,6 +2,8 @@
 // The root of the display tree: the logical stage size, its colour, the per-frame broadcast and
 // the touch routing.
 #include <cstdint>
+#include <exception>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -24,6 +26,11 @@ public:
     // Dispatches the per-frame event on every object of the tree that listens to it (a snapshot
     // taken before the first listener runs).
     void advanceTime(double passedTime);
+    // Takes an exception escaping one object's per-frame listeners, so the objects after it
+    // still get their frame; without a handler the exception propagates.
+    void setFrameErrorHandler(std::function<void(std::exception_ptr)> handler) {
+        frameErrorHandler_ = std::move(handler);
+    }
 
     // Touch input in stage coordinates. BEGAN hits the topmost touchable object (the stage
     // itself when nothing else); MOVED and ENDED go to the object hit at BEGAN. The touch event
@@ -61,6 +68,7 @@ private:
     int stageHeight_;
     uint32_t color_ = 0x000000;
     std::vector<ActiveTouch> touches_;
+    std::function<void(std::exception_ptr)> frameErrorHandler_;
     double time_ = 0;  // seconds of frame time, for touch timestamps and tap counts
     struct LastTap {
         double x = 0, y = 0, time = -1;

@@ -202,6 +202,31 @@ TEST(AppTest, OneFailingHandlerDoesNotStopTheOthersOfItsKind) {
     EXPECT_EQ(errors.size(), 3u) << errors.summary();
 }
 
+TEST(AppTest, AFailingFrameListenerDoesNotCostTheOtherObjectsTheirFrame) {
+    HeadlessApp h;
+    UncaughtErrors errors(h.app());
+    Log log;
+    auto first = std::make_shared<Sprite>();
+    auto second = std::make_shared<Sprite>();
+    h.stage().addChild(first);
+    h.stage().addChild(second);
+    first->addEventListener(Event::ENTER_FRAME, [](Event&) { throwRangeError(); });
+    second->addEventListener(Event::ENTER_FRAME, [&](Event&) { log.push_back("second"); });
+    h.stepFrames(2);
+    EXPECT_EQ(log, (Log{"second", "second"}));
+    EXPECT_EQ(errors.size(), 2u);
+}
+
+TEST(AppTest, AStageKeptBeyondItsAppStillRuns) {
+    std::shared_ptr<Stage> kept;
+    {
+        HeadlessApp h;
+        kept = h.app().stagePtr();
+        kept->addEventListener(Event::ENTER_FRAME, [](Event&) { throwRangeError(); });
+    }
+    EXPECT_THROW(kept->advanceTime(0.1), RangeError);
+}
+
 TEST(AppTest, ErrorsThatAreNotRuntimeErrorsAreReportedToo) {
     HeadlessApp h;
     UncaughtErrors errors(h.app());

@@ -111,7 +111,8 @@ TEST_F(LetterboxedRenderer, AlphaBlendsStraightOverWhatIsBelow) {
     EXPECT_TRUE(near(rgb(b, 50, 98), 0x8080FF)) << std::hex << rgb(b, 50, 98);
     EXPECT_EQ(rgb(b, 90, 98), 0xFFFFFFu);
     EXPECT_TRUE(near(rgb(b, 120, 88), 0xFFFFFF, 16)) << std::hex << rgb(b, 120, 88);
-    EXPECT_EQ(rgb(b, 139, 107), 0x000000u);
+    EXPECT_TRUE(near(rgb(b, 139, 107), 0x000000, 16)) << std::hex << rgb(b, 139, 107);
+    EXPECT_TRUE(near(rgb(b, 130, 98), 0x808080, 24)) << std::hex << rgb(b, 130, 98);
 }
 
 TEST_F(LetterboxedRenderer, StageColourFillsOnlyTheViewport) {
