@@ -1,0 +1,39 @@
+#pragma once
+// The runtime's per-user folders. By default they follow XDG: the user directory is $HOME,
+// documents are its "Documents/", application storage is $XDG_DATA_HOME/purrloft/, the cache
+// $XDG_CACHE_HOME/purrloft/ and temporary files go to $TMPDIR (or /tmp). Given a root (the
+// program's --data-dir), every folder lies under it instead. Each path ends in "/"; nothing
+// here creates a folder (writes do).
+#include <optional>
+#include <string>
+
+namespace rt {
+
+class Directories {
+public:
+    // From the environment, or all under root when it is given and not empty.
+    explicit Directories(const std::optional<std::string>& root = std::nullopt);
+
+    const std::string& userDirectory() const { return user_; }
+    const std::string& documentsDirectory() const { return documents_; }
+    const std::string& applicationStorageDirectory() const { return applicationStorage_; }
+    const std::string& cacheDirectory() const { return cache_; }
+    const std::string& temporaryDirectory() const { return temporary_; }
+    // The root given at construction, empty for the XDG folders.
+    const std::string& root() const { return root_; }
+
+    // The folders the process uses: the app sets them from its options at start-up, tests set
+    // their own; until then those of the environment.
+    static const Directories& current();
+    static void setCurrent(const Directories& directories);
+
+private:
+    std::string root_;
+    std::string user_;
+    std::string documents_;
+    std::string applicationStorage_;
+    std::string cache_;
+    std::string temporary_;
+};
+
+}  // namespace rt
