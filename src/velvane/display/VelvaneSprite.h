@@ -1,0 +1,36 @@
+#pragma once
+// The framework's base container: stage and touch signals created on first access, and the
+// unqualified class name of its dynamic type for the runtime's text form.
+#include <memory>
+#include <string>
+
+#include "runtime/display/DisplayObjectContainer.h"
+#include "velvane/display/DisplaySignals.h"
+
+namespace velvane {
+
+class VelvaneSprite : public rt::Sprite {
+public:
+    VelvaneSprite();
+
+    // Each created on first access; earlier events are not reported.
+    DisplaySignals::EventSignal& sigAddedToStage() { return signals_.addedToStage(); }
+    DisplaySignals::EventSignal& sigAdded() { return signals_.added(); }
+    DisplaySignals::EventSignal& sigRemovedFromStage() { return signals_.removedFromStage(); }
+    DisplaySignals::EventSignal& sigRemoved() { return signals_.removed(); }
+    DisplaySignals::TouchSignal& sigRawTouch() { return signals_.rawTouch(); }
+
+    const char* className() const override;
+
+protected:
+    // The sprite itself, for closures that must keep it alive.
+    std::shared_ptr<VelvaneSprite> _self() { return selfAs<VelvaneSprite>(); }
+
+private:
+    DisplaySignals signals_;
+    mutable std::string className_;
+};
+
+using VelvaneSpritePtr = std::shared_ptr<VelvaneSprite>;
+
+}  // namespace velvane
