@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -12,6 +14,8 @@
 #include "runtime/display/Image.h"
 #include "runtime/display/Quad.h"
 #include "runtime/display/Stage.h"
+#include "runtime/display/TextField.h"
+#include "runtime/display/TextureAtlas.h"
 #include "runtime/display/Texture.h"
 
 namespace rt {
@@ -203,6 +207,99 @@ TEST_F(LetterboxedRenderer, DrawToBitmapIsTheStageAloneAtContentScale) {
     EXPECT_EQ(rgb(b, 639, 959), 0xFFFFFFu);
     // The target itself is not touched: its last frame is still there to read.
     EXPECT_EQ(renderer->readPixels().width(), 640);
+}
+
+// Straight alpha over an opaque background, as the blend mode computes it.
+uint32_t over(uint32_t argb, uint32_t background) {
+    const double a = ((argb >> 24) & 0xFF) / 255.0;
+    uint32_t out = 0;
+    for (int shift : {16, 8, 0}) {
+        const double c = ((argb >> shift) & 0xFF) * a + ((background >> shift) & 0xFF) * (1 - a);
+        out |= static_cast<uint32_t>(std::lround(c)) << shift;
+    }
+    return out;
+}
+
+class AtlasOnTheStage : public LetterboxedRenderer {
+protected:
+    void SetUp() override {
+        const std::string dir = PURRLOFT_BUILD_ASSET_DIR "/atlases/";
+        sheet = Bitmap::readFile(dir + "test_atlas.png");
+        atlas = TextureAtlas::fromFiles(dir + "test_atlas.png", dir + "test_atlas.xml", 2);
+    }
+    // The target shows the sheet's region texel for texel from (tx, ty) on.
+    ::testing::AssertionResult showsRegion(const Bitmap& b, int tx, int ty, int sx, int sy, int w, int h) {
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                const uint32_t expected = over(sheet.getPixel(sx + x, sy + y), 0xFFFFFF);
+                if (!near(rgb(b, tx + x, ty + y), expected, 1)) {
+                    return ::testing::AssertionFailure() << "pixel " << at(tx + x, ty + y) << " is " << std::hex
+                                                         << rgb(b, tx + x, ty + y) << ", not " << expected;
+                }
+            }
+        }
+        return ::testing::AssertionSuccess();
+    }
+    Bitmap sheet;
+    TextureAtlasPtr atlas;
+};
+
+TEST_F(AtlasOnTheStage, RegionIsCopiedTexelForTexelAtScaleTwo) {
+    auto box = atlas->getTexture("red_box0000");  // 80 x 60 sheet pixels at (1, 67)
+    ASSERT_TRUE(box);
+    auto image = std::make_shared<Image>(box);
+    EXPECT_EQ(image->width(), 40);
+    EXPECT_EQ(image->height(), 30);
+    image->setPosition(10, 10);
+    stage->addChild(image);
+    const Bitmap b = draw();
+    EXPECT_TRUE(showsRegion(b, 20, 108, 1, 67, 80, 60));
+    EXPECT_TRUE(filled(b, 19, 108, 19, 167, 0xFFFFFF));
+    EXPECT_TRUE(filled(b, 100, 108, 100, 167, 0xFFFFFF));
+    EXPECT_TRUE(filled(b, 20, 168, 99, 168, 0xFFFFFF));
+}
+
+TEST_F(AtlasOnTheStage, TrimmedRegionKeepsItsPlaceInTheUntrimmedFrame) {
+    auto frame = atlas->getTexture("frame0000");  // 16 x 16 at (83, 1), offset (8, 12) in 64 x 64
+    ASSERT_TRUE(frame);
+    auto image = std::make_shared<Image>(frame);
+    EXPECT_EQ(image->width(), 32);
+    image->setPosition(100, 100);
+    stage->addChild(image);
+    const Bitmap b = draw();
+    EXPECT_TRUE(showsRegion(b, 200 + 8, 88 + 200 + 12, 83, 1, 16, 16));
+    EXPECT_TRUE(filled(b, 200, 288, 263, 299, 0xFFFFFF));  // the frame's empty top
+    EXPECT_TRUE(filled(b, 200, 300, 207, 315, 0xFFFFFF));  // and its empty left
+}
+
+TEST_F(LetterboxedRenderer, JapaneseTextDrawsInsideItsBoxAndNowhereElse) {
+    TextField::resetFonts();  // the generated default font
+    stage->setColor(0x000000);
+    auto field = std::make_shared<TextField>(200, 40, "こんにちは", TextField::DEFAULT_FONT, 20, 0xFFFFFF);
+    field->setPosition(50, 50);
+    stage->addChild(field);
+    ASSERT_NE(field->font(), nullptr);
+    const Bitmap b = draw();
+    // The box is (100, 188) to (499, 267) on the target.
+    int inside = 0, outside = 0;
+    int left = 640, right = -1;
+    for (int y = 0; y < b.height(); ++y) {
+        for (int x = 0; x < b.width(); ++x) {
+            if (rgb(b, x, y) == 0) continue;
+            const bool inBox = x >= 100 && x < 500 && y >= 188 && y < 268;
+            ++(inBox ? inside : outside);
+            if (inBox) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    EXPECT_GT(inside, 200);
+    EXPECT_EQ(outside, 0);
+    // Five glyphs of 20 points, centred in the box.
+    EXPECT_GT(right - left, 5 * 20 * 2 * 0.6);
+    EXPECT_NEAR((left + right) / 2.0, 300, 12);
+    TextField::resetFonts();
 }
 
 TEST(RendererTest, OffscreenTargetResizesAndTheDefaultViewportFollows) {
