@@ -17,7 +17,10 @@ struct Context {
 // Writes bytes to path unless the file already holds exactly them; creates parent folders.
 void writeIfChanged(const std::string& path, const std::string& bytes);
 
+// The default bitmap font (fonts/default.*): re-rendered only when its characters, the font
+// file or the parameters change.
 void generateFonts(const Context& ctx);
+void generateAtlases(const Context& ctx);
 void generateSounds(const Context& ctx);
 
 }  // namespace assetgen

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Generators.h"
+#include "LiteralScanner.h"
 
 int main(int argc, char** argv) {
     assetgen::Context ctx;
@@ -18,7 +19,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
+        if (!ctx.srcDir.empty()) ctx.literalChars = assetgen::LiteralScanner::scanTree(ctx.srcDir);
         assetgen::generateFonts(ctx);
+        assetgen::generateAtlases(ctx);
         assetgen::generateSounds(ctx);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "assetgen: %s\n", e.what());
