@@ -24,10 +24,11 @@ add_library(mp3lame INTERFACE)
 target_link_libraries(mp3lame INTERFACE ${MP3LAME_LIBRARY})
 target_include_directories(mp3lame SYSTEM INTERFACE ${MP3LAME_INCLUDE_DIR})
 
-find_path(HTTPLIB_INCLUDE_DIR httplib.h REQUIRED)
+# Debian builds cpp-httplib as a shared library with TLS and compression; its header must be
+# compiled with the same feature macros, which pkg-config supplies.
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 add_library(httplib INTERFACE)
-target_include_directories(httplib SYSTEM INTERFACE ${HTTPLIB_INCLUDE_DIR})
-target_link_libraries(httplib INTERFACE Threads::Threads)
+target_link_libraries(httplib INTERFACE PkgConfig::HTTPLIB Threads::Threads)
 
 if(PURRLOFT_TESTS)
   find_package(GTest REQUIRED)
