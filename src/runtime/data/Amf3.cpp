@@ -449,10 +449,11 @@ private:
                 t.containerDefaults = t.containerDefaults || d.isArray() || d.isObject() || d.isBytes() || d.isVector();
             for (const auto& name : t.names) {
                 const int s = t.target->indexOf(name);
-                t.slots.push_back(s >= 0 ? s : t.target->isDynamic() ? kDynamic : kDrop);
+                t.slots.push_back(s >= 0 ? s : t.target->isDynamic() && !name.empty() ? kDynamic : kDrop);
             }
         } else {
-            t.slots.assign(sealed, kDynamic);
+            // The empty name cannot travel as a dynamic member, so it is not kept as one.
+            for (const auto& name : t.names) t.slots.push_back(name.empty() ? kDrop : kDynamic);
         }
         traits_.push_back(std::move(t));
         return traits_.back();

@@ -17,8 +17,10 @@ namespace rt {
 class ClassAliasRegistry {
 public:
     struct Member {
+        Member(std::string memberName, Value value = {}) : name(std::move(memberName)), defaultValue(std::move(value)) {}
+        Member(const char* memberName, Value value = {}) : Member(std::string(memberName), std::move(value)) {}
         std::string name;
-        Value defaultValue;  // undefined unless given
+        Value defaultValue;
     };
 
     // The process-wide registry the runtime's registerClassAlias fills.

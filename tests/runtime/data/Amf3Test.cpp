@@ -197,6 +197,15 @@ TEST_F(Amf3Test, UnknownAliasesDecodeAsPlainObjects) {
 TEST_F(Amf3Test, EmptyMemberNamesAreLeftOutRatherThanEndingTheList) {
     Value o = object({{"", 1}, {"a", 2}});
     EXPECT_EQ(Amf3::decode(Amf3::encode(o)), object({{"a", 2}}));
+    // A sealed member named "" of a class the reader does not know cannot become a dynamic one.
+    auto traits = std::make_shared<rt::ClassTraits>("X", std::vector<std::string>{"", "a"}, false);
+    auto typed = std::make_shared<rt::ValueObject>(traits);
+    typed->sealedValues() = {1, 2};
+    const Bytes bytes = Amf3::encode(Value(typed));
+    EXPECT_EQ(bytes, (Bytes{0x0A, 0x23, 0x03, 'X', 0x01, 0x03, 'a', 0x04, 0x01, 0x04, 0x02}));
+    const Value back = Amf3::decode(bytes);
+    EXPECT_EQ(back, object({{"a", 2}}));
+    EXPECT_EQ(Amf3::encode(back), Amf3::encode(object({{"a", 2}})));
 }
 
 TEST_F(Amf3Test, CyclicGraphsEncodeThroughReferencesButAreRefusedOnReading) {
