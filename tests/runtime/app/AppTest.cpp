@@ -1,6 +1,9 @@
 #include "runtime/app/App.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 #include <filesystem>
 #include <functional>
@@ -439,6 +442,123 @@ TEST(AppTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
     EXPECT_NE(h.app().run(), 0);
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("shot.png"), std::string::npos) << err;
+}
+
+// The window's event loop, on SDL's dummy video driver: real SDL events in, runtime events out.
+class WindowedApp : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        AppOptions options;
+        options.windowWidth = 320;
+        options.windowHeight = 480;
+        try {
+            app = std::make_unique<App>(options, &clock);
+        } catch (const Error& e) {
+            GTEST_SKIP() << "no window here: " << e.what();
+        }
+        app->stepFrame();  // whatever the window system says on its own first
+    }
+    void push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
+    void pushKey(Uint32 type, SDL_Keycode sym, Uint16 mod = KMOD_NONE) {
+        SDL_Event e{};
+        e.type = type;
+        e.key.keysym.sym = sym;
+        e.key.keysym.mod = mod;
+        push(e);
+    }
+    void pushWindow(SDL_WindowEventID id) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = id;
+        push(e);
+    }
+    void pushMouse(Uint32 type, int x, int y) {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.x = x;
+            e.motion.y = y;
+        } else {
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.x = x;
+            e.button.y = y;
+        }
+        push(e);
+    }
+    ManualClock clock;
+    std::unique_ptr<App> app;
+};
+
+TEST_F(WindowedApp, KeysArriveWithRuntimeCodesAndEscapeIsBack) {
+    Log log;
+    app->sigKeyDown().add([&](KeyboardEvent& e) {
+        log.push_back("down " + numberToString(e.keyCode) + " " + numberToString(e.charCode) +
+                      (e.shiftKey ? " shift" : ""));
+    });
+    app->sigKeyUp().add([&](KeyboardEvent& e) { log.push_back("up " + numberToString(e.keyCode)); });
+    pushKey(SDL_KEYDOWN, SDLK_ESCAPE);
+    pushKey(SDL_KEYUP, SDLK_ESCAPE);
+    pushKey(SDL_KEYDOWN, SDLK_q, KMOD_LSHIFT);
+    pushKey(SDL_KEYDOWN, SDLK_F24);  // not numbered by the runtime: dropped
+    pushKey(SDL_KEYDOWN, SDLK_RETURN);
+    app->stepFrame();
+    EXPECT_EQ(log, (Log{"down 16777238 27", "up 16777238", "down 81 81 shift", "down 13 13"}));
+}
+
+TEST_F(WindowedApp, FocusAndMinimisingDeactivateOnceAndRestoringActivatesOnce) {
+    int activations = 0, deactivations = 0;
+    app->sigActivate().add([&] { ++activations; });
+    app->sigDeactivate().add([&] { ++deactivations; });
+    pushWindow(SDL_WINDOWEVENT_FOCUS_LOST);
+    pushWindow(SDL_WINDOWEVENT_MINIMIZED);
+    app->stepFrame();
+    EXPECT_EQ(deactivations, 1);
+    EXPECT_FALSE(app->isActive());
+    pushWindow(SDL_WINDOWEVENT_RESTORED);
+    pushWindow(SDL_WINDOWEVENT_FOCUS_GAINED);
+    app->stepFrame();
+    EXPECT_EQ(activations, 1);
+    EXPECT_TRUE(app->isActive());
+}
+
+TEST_F(WindowedApp, TheLeftButtonTouchesTheStage) {
+    std::vector<Touch> touches;
+    app->stage().addEventListener(Event::TOUCH, [&](Event& e) {
+        touches.push_back(static_cast<TouchEvent&>(e).touches().front());
+    });
+    pushMouse(SDL_MOUSEMOTION, 5, 5);  // hover
+    pushMouse(SDL_MOUSEBUTTONDOWN, 40, 128);
+    pushMouse(SDL_MOUSEMOTION, 50, 130);
+    pushMouse(SDL_MOUSEBUTTONUP, 60, 140);
+    app->stepFrame();
+    ASSERT_EQ(touches.size(), 4u);
+    EXPECT_EQ(touches[0].phase, TouchPhase::HOVER);
+    EXPECT_EQ(touches[1].phase, TouchPhase::BEGAN);
+    EXPECT_DOUBLE_EQ(touches[1].globalX, 40);
+    EXPECT_DOUBLE_EQ(touches[1].globalY, 128);
+    EXPECT_EQ(touches[2].phase, TouchPhase::MOVED);
+    EXPECT_EQ(touches[3].phase, TouchPhase::ENDED);
+    EXPECT_DOUBLE_EQ(touches[3].globalX, 60);
+}
+
+TEST_F(WindowedApp, TextInputAndClosingTheWindow) {
+    Log texts;
+    app->sigTextInput().add([&](const std::string& t) { texts.push_back(t); });
+    int exiting = 0;
+    app->sigExiting().add([&] { ++exiting; });
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    SDL_strlcpy(text.text.text, "ねこ", sizeof(text.text.text));
+    push(text);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    push(quit);
+    pushWindow(SDL_WINDOWEVENT_CLOSE);
+    app->stepFrame();
+    EXPECT_EQ(texts, (Log{"ねこ"}));
+    EXPECT_EQ(exiting, 1);
+    EXPECT_TRUE(app->quitRequested());
 }
 
 }  // namespace
