@@ -57,7 +57,7 @@ void BM_DrawFrame(benchmark::State& state) {
     }
     std::vector<rt::TextFieldPtr> fields;
     for (int i = 0; i < 100; ++i) {
-        auto field = std::make_shared<rt::TextField>(150, 20, "所持金 " + rt::numberToString(i * 12345.0) + " G",
+        auto field = std::make_shared<rt::TextField>(150, 20, "おかね " + rt::numberToString(i * 12345.0) + " G",
                                                      rt::TextField::DEFAULT_FONT, 12, 0xFFFFFF);
         field->setPosition((i % 2) * 160.0, (i / 2) * 9.6);
         texts->addChild(field);

@@ -149,7 +149,8 @@ public:
     void injectTouch(TouchPhase phase, double screenX, double screenY, int id = 0);
     // Touch in logical stage points, bypassing the viewport.
     void injectStageTouch(TouchPhase phase, double stageX, double stageY, int id = 0);
-    // Dispatches key down then key up; a consumed BACK is not passed on.
+    // Dispatches key down then key up; returns whether a listener consumed the key down (a
+    // consumed BACK is not passed on; on the desktop an unconsumed one does nothing more).
     bool injectKey(uint32_t keyCode, uint32_t charCode = 0);
     void injectKeyDown(KeyboardEvent& event);
     void activate();

@@ -19,8 +19,9 @@ struct AppOptions {
     std::vector<std::string> invokeArguments;  // URLs and other plain arguments
     std::map<std::string, std::string> settings;  // --set KEY=VALUE and unknown --key value pairs
 
-    // Parses argv; unknown "--name value" pairs land in settings. Throws ArgumentError on a
-    // malformed value.
+    // Parses argv ("--name value" or "--name=value"; "--" ends the options); unknown pairs land
+    // in settings, an unknown option without a value as "true". Throws ArgumentError on a
+    // malformed or missing value.
     static AppOptions parse(int argc, const char* const* argv);
     std::string setting(const std::string& key, const std::string& fallback = "") const;
 };
