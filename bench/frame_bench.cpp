@@ -11,7 +11,6 @@
 #include "velvane/Director.h"
 #include "velvane/InvisibleActor.h"
 #include "velvane/Velvane.h"
-#include "velvane/delay/DelayedFunctionCaller.h"
 
 namespace {
 
@@ -27,8 +26,6 @@ void BM_FramePass(benchmark::State& state) {
     rt::Stage& stage = h.stage();
     for (auto _ : state) stage.advanceTime(1.0 / 60.0);
     state.SetItemsProcessed(state.iterations() * state.range(0));
-    velvane::Director::resetForTest();
-    velvane::DelayedFunctionCaller::resetForTest();
     velvane::Velvane::resetForTest();
 }
 BENCHMARK(BM_FramePass)->Arg(10000);

@@ -8,7 +8,9 @@
 #include "runtime/base/Number.h"
 #include "runtime/display/Stage.h"
 #include "runtime/render/Renderer.h"
+#include "velvane/Director.h"
 #include "velvane/DirectorSprite.h"
+#include "velvane/delay/DelayedFunctionCaller.h"
 
 namespace velvane {
 
@@ -18,6 +20,7 @@ struct State {
     uint32_t width = 0;
     uint32_t height = 0;
     rt::Rectangle viewPort;
+    rt::ScopedConnection resize;
 };
 State& state() {
     static State s;
@@ -30,6 +33,15 @@ rt::Signal<>& completeSignal() {
 rt::Renderer* renderer() {
     rt::App* app = rt::App::current();
     return app ? app->renderer() : nullptr;
+}
+void fitInto(int sw, int sh) {
+    State& s = state();
+    const int width = static_cast<int>(s.width), height = static_cast<int>(s.height);
+    s.viewPort = Velvane::fitViewPort(sw, sh, width, height);
+    if (rt::Renderer* r = renderer()) {
+        r->setViewPort(s.viewPort);
+        r->setStageSize(width, height);
+    }
 }
 }  // namespace
 
@@ -58,13 +70,9 @@ void Velvane::init(rt::Stage& stage, int width, int height, std::function<void()
     stage.setStageSize(width, height);
 
     rt::App* app = rt::App::current();
-    const int sw = app ? app->screenWidth() : width;
-    const int sh = app ? app->screenHeight() : height;
-    s.viewPort = fitViewPort(sw, sh, width, height);
-    if (rt::Renderer* r = renderer()) {
-        r->setViewPort(s.viewPort);
-        r->setStageSize(width, height);
-    }
+    fitInto(app ? app->screenWidth() : width, app ? app->screenHeight() : height);
+    // A desktop window can be resized; the stage stays letterboxed in it.
+    if (app) s.resize = app->sigResize().add([](int sw, int sh) { fitInto(sw, sh); });
 
     auto root = std::make_shared<DirectorSprite>();
     stage.addChild(root);
@@ -93,6 +101,9 @@ int Velvane::toNativeX(int x) { return rt::toInt32(viewPort().x + contentScale()
 int Velvane::toNativeY(int y) { return rt::toInt32(viewPort().y + contentScale() * y); }
 
 void Velvane::resetForTest() {
+    Director::resetForTest();
+    DelayedFunctionCaller::resetForTest();
+    state().resize.disconnect();
     state() = State{};
     completeSignal().removeAll();
 }

@@ -36,7 +36,7 @@ public:
     static int toNativeX(int x);
     static int toNativeY(int y);
 
-    // Tests: forget the stage and the size.
+    // Tests: forget everything init started (the Director and the delayed-call runner included).
     static void resetForTest();
 };
 

@@ -78,6 +78,12 @@ TEST_F(VelvaneInitTest, RendererGetsTheViewPortAndTheStageSize) {
     EXPECT_EQ(Velvane::toNativeY(-3), -6);
 }
 
+TEST_F(VelvaneInitTest, ResizedWindowKeepsTheStageLetterboxed) {
+    headless->app().sigResize().dispatch(768, 1024);
+    EXPECT_EQ(Velvane::viewPort(), (rt::Rectangle{43, 0, 682, 1024}));
+    EXPECT_EQ(headless->app().renderer()->viewPort(), Velvane::viewPort());
+}
+
 TEST(VelvaneLetterbox, WiderWindowCentresTheStage) {
     rt::AppOptions options;
     options.windowWidth = 768;
@@ -88,8 +94,6 @@ TEST(VelvaneLetterbox, WiderWindowCentresTheStage) {
     EXPECT_EQ(Velvane::toNativeX(0), 43);
     // The bands outside the viewport stay black.
     EXPECT_EQ(h.pixel(10, 500), 0x000000u);
-    Director::resetForTest();
-    DelayedFunctionCaller::resetForTest();
     Velvane::resetForTest();
 }
 

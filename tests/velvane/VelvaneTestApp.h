@@ -70,8 +70,6 @@ protected:
     }
 
     void TearDown() override {
-        Director::resetForTest();
-        DelayedFunctionCaller::resetForTest();
         Velvane::resetForTest();
         errors.reset();
         headless.reset();
