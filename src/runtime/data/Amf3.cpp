@@ -45,7 +45,9 @@ constexpr size_t kMaxCount = (1u << 28) - 1;
 
 class Writer {
 public:
-    explicit Writer(std::vector<uint8_t>& out) : out_(out) {}
+    // Writes into out from its current end; finish() trims the spare room.
+    explicit Writer(std::vector<uint8_t>& out) : out_(out), length_(out.size()) { out_.resize(length_ + 256); }
+    void finish() { out_.resize(length_); }
 
     void value(const Value& v) {
         switch (v.type()) {
@@ -64,18 +66,30 @@ public:
                 u29(1);
                 bigEndian(std::bit_cast<uint64_t>(v.asDate()), 8);
                 break;
-            case Value::Type::Array: array(v.asArray()); break;
-            case Value::Type::Object: object(v.asObject()); break;
-            case Value::Type::Bytes: bytes(v.asBytes()); break;
-            case Value::Type::Vector: vector(v.asVector()); break;
+            case Value::Type::Array: array(v.asArray(), v.isShared()); break;
+            case Value::Type::Object: object(v.asObject(), v.isShared()); break;
+            case Value::Type::Bytes: bytes(v.asBytes(), v.isShared()); break;
+            case Value::Type::Vector: vector(v.asVector(), v.isShared()); break;
         }
     }
 
 private:
-    void byte(uint8_t b) { out_.push_back(b); }
+    uint8_t* room(size_t n) {
+        if (n > out_.size() - length_) out_.resize(std::max(out_.size() * 2, length_ + n));
+        uint8_t* p = out_.data() + length_;
+        length_ += n;
+        return p;
+    }
+
+    void byte(uint8_t b) { *room(1) = b; }
+
+    void raw(const uint8_t* data, size_t n) {
+        if (n) std::memcpy(room(n), data, n);
+    }
 
     void bigEndian(uint64_t v, int count) {
-        for (int shift = (count - 1) * 8; shift >= 0; shift -= 8) out_.push_back(static_cast<uint8_t>(v >> shift));
+        uint8_t* p = room(static_cast<size_t>(count));
+        for (int i = count - 1; i >= 0; --i, v >>= 8) p[i] = static_cast<uint8_t>(v);
     }
 
     void u29(uint32_t v) {
@@ -122,12 +136,16 @@ private:
         if (const auto it = strings_.find(s); it != strings_.end()) return u29(it->second << 1);
         inlineHeader(s.size());
         strings_.emplace(s, static_cast<uint32_t>(strings_.size()));
-        out_.insert(out_.end(), s.begin(), s.end());
+        raw(reinterpret_cast<const uint8_t*>(s.data()), s.size());
     }
 
     // Writes a reference and returns true when the container was written before; else takes
-    // its slot.
-    bool reference(const void* p) {
+    // its slot. A container held only once is not looked for again.
+    bool reference(const void* p, bool shared) {
+        if (!shared) {
+            ++objectCount_;
+            return false;
+        }
         const auto [it, added] = objects_.emplace(p, objectCount_);
         if (!added) {
             u29(it->second << 1);
@@ -148,9 +166,9 @@ private:
         int& depth_;
     };
 
-    void array(const ValueArray& a) {
+    void array(const ValueArray& a, bool shared) {
         byte(kArray);
-        if (reference(&a)) return;
+        if (reference(&a, shared)) return;
         Nesting nesting(depth_);
         inlineHeader(a.size());
         for (const auto& [name, member] : a.named()) {
@@ -184,9 +202,9 @@ private:
         for (const auto& name : t.sealedNames()) string(name);
     }
 
-    void object(const ValueObject& o) {
+    void object(const ValueObject& o, bool shared) {
         byte(kObject);
-        if (reference(&o)) return;
+        if (reference(&o, shared)) return;
         Nesting nesting(depth_);
         traits(*o.traits());
         for (const auto& v : o.sealedValues()) value(v);
@@ -199,21 +217,21 @@ private:
         byte(0x01);
     }
 
-    void bytes(const ByteArray& b) {
+    void bytes(const ByteArray& b, bool shared) {
         byte(kByteArray);
-        if (reference(&b)) return;
+        if (reference(&b, shared)) return;
         inlineHeader(b.length());
-        out_.insert(out_.end(), b.data().begin(), b.data().end());
+        raw(b.data().data(), b.length());
     }
 
-    void vector(const TypedVector& v) {
+    void vector(const TypedVector& v, bool shared) {
         switch (v.kind()) {
             case TypedVector::Kind::Int: byte(kVectorInt); break;
             case TypedVector::Kind::Uint: byte(kVectorUint); break;
             case TypedVector::Kind::Double: byte(kVectorDouble); break;
             case TypedVector::Kind::Object: byte(kVectorObject); break;
         }
-        if (reference(&v)) return;
+        if (reference(&v, shared)) return;
         inlineHeader(v.size());
         byte(v.fixed() ? 1 : 0);
         switch (v.kind()) {
@@ -236,6 +254,7 @@ private:
     }
 
     std::vector<uint8_t>& out_;
+    size_t length_;
     std::unordered_map<std::string_view, uint32_t> strings_;
     std::unordered_map<const void*, uint32_t> objects_;
     uint32_t objectCount_ = 0;
@@ -466,11 +485,13 @@ private:
         const StreamTraits& t = traits(header);
         const size_t slot = reserveSlot();
         std::shared_ptr<ValueObject> o;
-        if (t.target) {
-            o = std::make_shared<ValueObject>(t.target);
-            auto& sealed = o->sealedValues();
-            for (size_t i = 0; i < sealed.size() && i < t.defaults->size(); ++i)
-                sealed[i] = t.containerDefaults ? (*t.defaults)[i].deepCopy() : (*t.defaults)[i];
+        if (t.target && !t.containerDefaults) {
+            o = std::make_shared<ValueObject>(t.target, *t.defaults);
+        } else if (t.target) {
+            std::vector<Value> sealed;
+            sealed.reserve(t.defaults->size());
+            for (const auto& d : *t.defaults) sealed.push_back(d.deepCopy());
+            o = std::make_shared<ValueObject>(t.target, std::move(sealed));
         } else {
             o = std::make_shared<ValueObject>();
         }
@@ -564,7 +585,9 @@ std::vector<uint8_t> Amf3::encode(const Value& value) {
 void Amf3::encode(const Value& value, std::vector<uint8_t>& out) {
     const size_t start = out.size();
     try {
-        Writer(out).value(value);
+        Writer writer(out);
+        writer.value(value);
+        writer.finish();
     } catch (...) {
         out.resize(start);
         throw;

@@ -328,6 +328,15 @@ std::shared_ptr<TypedVector> Value::vectorPtr() const {
     return p ? *p : nullptr;
 }
 
+bool Value::isShared() const {
+    return std::visit(
+        [](const auto& held) {
+            if constexpr (requires { held.use_count(); }) return held.use_count() > 1;
+            else return false;
+        },
+        data_);
+}
+
 Value Value::get(std::string_view name) const {
     if (isObject()) return asObject().get(name);
     if (isArray()) return asArray().getNamed(name);

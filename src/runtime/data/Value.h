@@ -96,6 +96,9 @@ public:
     std::shared_ptr<ValueObject> objectPtr() const;
     std::shared_ptr<ByteArray> bytesPtr() const;
     std::shared_ptr<TypedVector> vectorPtr() const;
+    // Whether another Value holds the same container (false for scalars): a container held once
+    // cannot appear twice in a graph.
+    bool isShared() const;
 
     // A member of an object (or an associative member of an array); undefined when there is
     // none or this is no object.

@@ -15,6 +15,11 @@ ValueObject::ValueObject() : traits_(ClassTraits::anonymous()) {}
 ValueObject::ValueObject(std::shared_ptr<const ClassTraits> traits)
     : traits_(traits ? std::move(traits) : ClassTraits::anonymous()), sealed_(traits_->sealedNames().size()) {}
 
+ValueObject::ValueObject(std::shared_ptr<const ClassTraits> traits, std::vector<Value> sealedValues)
+    : traits_(traits ? std::move(traits) : ClassTraits::anonymous()), sealed_(std::move(sealedValues)) {
+    sealed_.resize(traits_->sealedNames().size());
+}
+
 int ValueObject::dynamicIndex(std::string_view name) const {
     if (dynamic_.size() >= kIndexThreshold) {
         if (index_.size() != dynamic_.size()) {

@@ -19,6 +19,9 @@ public:
     ValueObject();
     // An object of the given class; its sealed members start undefined.
     explicit ValueObject(std::shared_ptr<const ClassTraits> traits);
+    // An object of the given class with its sealed members' values (cut or padded with
+    // undefined to the class's member count).
+    ValueObject(std::shared_ptr<const ClassTraits> traits, std::vector<Value> sealedValues);
 
     const std::shared_ptr<const ClassTraits>& traits() const { return traits_; }
     const std::string& className() const { return traits_->className(); }
