@@ -169,6 +169,7 @@ Connection App::addFrameHook(FramePhase phase, std::function<void()> fn) {
         case FramePhase::Deliver: return sigPhaseDeliver_.add(std::move(wrapped));
         case FramePhase::Threads: return sigPhaseThreads_.add(std::move(wrapped));
         case FramePhase::AfterDraw: return sigPhaseAfterDraw_.add(std::move(wrapped));
+        case FramePhase::Overlay: return sigPhaseOverlay_.add(std::move(wrapped));
     }
     return {};
 }
@@ -179,6 +180,7 @@ void App::runPhase(FramePhase phase) {
         case FramePhase::Deliver: sigPhaseDeliver_.dispatch(); break;
         case FramePhase::Threads: sigPhaseThreads_.dispatch(); break;
         case FramePhase::AfterDraw: sigPhaseAfterDraw_.dispatch(); break;
+        case FramePhase::Overlay: sigPhaseOverlay_.dispatch(); break;
     }
 }
 
@@ -286,6 +288,7 @@ void App::writeScreenshot(const std::string& path) {
     if (!r) throw Error("No renderer to take a screenshot with");
     // A window's back buffer is undefined after presenting, so the frame is drawn again.
     r->render(*stage_);
+    runPhase(FramePhase::Overlay);
     r->readPixels().writePng(path);
 }
 
@@ -294,6 +297,7 @@ void App::draw() {
         Renderer* r = renderer();
         if (!r) return;
         r->render(*stage_);
+        runPhase(FramePhase::Overlay);
         if (window_) r->present();
     });
 }
@@ -302,6 +306,11 @@ void App::pollEvents() {
     if (!sdlVideo_) return;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        if (inputFilter_) {
+            bool consumed = false;
+            guard([&] { consumed = inputFilter_(e); });
+            if (consumed) continue;
+        }
         switch (e.type) {
             case SDL_QUIT: requestExit(); break;
             case SDL_WINDOWEVENT:

@@ -8,7 +8,9 @@
 //   4. the shared animation clock advanced by the real elapsed time;
 //   5. the per-frame event on the display tree (Stage::advanceTime);
 //   6. hooks of the Threads phase (cooperative threads);
-//   7. drawing (skipped when nothing draws, as in most unit tests).
+//   7. drawing (skipped when nothing draws, as in most unit tests): the stage, then the hooks of
+//      the Overlay phase, which draw over it in target pixels (native overlays), then the frame
+//      is shown; screenshots include the overlays.
 // Every exception that escapes a handler is reported on sigUncaughtError and the loop goes on.
 #include <cstdint>
 #include <exception>
@@ -25,6 +27,7 @@
 #include "runtime/signals/Signal.h"
 
 struct SDL_Window;
+union SDL_Event;
 
 namespace rt {
 
@@ -81,7 +84,7 @@ private:
     bool defaultPrevented_ = false;
 };
 
-enum class FramePhase { Input, Deliver, Threads, AfterDraw };
+enum class FramePhase { Input, Deliver, Threads, AfterDraw, Overlay };
 
 class App {
 public:
@@ -129,6 +132,9 @@ public:
 
     // Work run in a phase of every frame; returns a handle that removes it.
     Connection addFrameHook(FramePhase phase, std::function<void()> fn);
+    // Sees every window event before the stage does; returning true consumes it (native text
+    // fields keep keys and text input from the stage while focused). Null removes it.
+    void setInputFilter(std::function<bool(const SDL_Event&)> filter) { inputFilter_ = std::move(filter); }
     // Runs fn and reports any exception it throws on sigUncaughtError; true when it did not throw.
     bool guard(const std::function<void()>& fn);
     void reportUncaught(std::exception_ptr error);
@@ -179,7 +185,8 @@ private:
     std::unique_ptr<Renderer> renderer_;
     SDL_Window* window_ = nullptr;
     bool sdlVideo_ = false;
-    Signal<> sigPhaseInput_, sigPhaseDeliver_, sigPhaseThreads_, sigPhaseAfterDraw_;
+    Signal<> sigPhaseInput_, sigPhaseDeliver_, sigPhaseThreads_, sigPhaseAfterDraw_, sigPhaseOverlay_;
+    std::function<bool(const SDL_Event&)> inputFilter_;
     Signal<> sigActivate_, sigDeactivate_, sigExiting_;
     Signal<const std::vector<std::string>&> sigInvoke_;
     Signal<KeyboardEvent&> sigKeyDown_, sigKeyUp_;

@@ -184,6 +184,8 @@ std::unique_ptr<Renderer> Renderer::createForWindow(SDL_Window* window) {
     return r;
 }
 
+SDL_Renderer* Renderer::sdlRenderer() const { return impl_->sdl; }
+
 int Renderer::targetWidth() const {
     if (impl_->surface) return impl_->surface->w;
     int w = 0, h = 0;

@@ -51,6 +51,10 @@ public:
     // Draw calls of the last render().
     int drawCalls() const { return drawCalls_; }
 
+    // The SDL renderer underneath, for what is drawn over the stage in target pixels (native
+    // overlays, in the app's Overlay phase).
+    SDL_Renderer* sdlRenderer() const;
+
     // Builds the triangles of a stage without rasterising them (benchmarks); returns runs.
     int buildFrame(Stage& stage);
 
