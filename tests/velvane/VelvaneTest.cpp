@@ -89,7 +89,14 @@ TEST(VelvaneLetterbox, WiderWindowCentresTheStage) {
     options.windowWidth = 768;
     options.windowHeight = 1024;
     rt::test::HeadlessApp h(options);
-    Velvane::init(h.stage(), 320, 480, nullptr);
+    int layers = -1;
+    size_t actors = 0;
+    Velvane::init(h.stage(), 320, 480, [&] {
+        layers = Director::instance().directorSprite()->numChildren();
+        actors = Director::instance().getWithPriority(0).size();
+    });
+    EXPECT_EQ(layers, 5);
+    EXPECT_EQ(actors, 2u);
     EXPECT_EQ(Velvane::viewPort(), (rt::Rectangle{43, 0, 682, 1024}));
     EXPECT_EQ(Velvane::toNativeX(0), 43);
     // The bands outside the viewport stay black.
