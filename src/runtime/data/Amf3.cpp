@@ -1,5 +1,6 @@
 #include "runtime/data/Amf3.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <deque>

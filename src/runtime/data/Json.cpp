@@ -1,6 +1,8 @@
 #include "runtime/data/Json.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <unordered_set>

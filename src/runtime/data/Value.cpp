@@ -1,8 +1,9 @@
 #include "runtime/data/Value.h"
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
-#include <map>
 #include <set>
 #include <unordered_map>
 #include <unordered_set>
