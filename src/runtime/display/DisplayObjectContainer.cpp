@@ -45,6 +45,8 @@ DisplayObjectPtr DisplayObjectContainer::addChildAt(DisplayObjectPtr child, int 
         setChildIndex(child.get(), std::min(index, numChildren() - 1));
         return child;
     }
+    // Listeners may drop this container's last owner.
+    auto self = weak_from_this().lock();
 
     if (child->parent()) {
         child->removeFromParent();
@@ -91,6 +93,14 @@ DisplayObjectPtr DisplayObjectContainer::removeChild(DisplayObject* child, bool 
 DisplayObjectPtr DisplayObjectContainer::removeChildAt(int index, bool dispose) {
     if (index < 0 || index >= numChildren()) throw RangeError(kInvalidIndex);
     DisplayObjectPtr child = children_[index];
+    if (std::find(removing_.begin(), removing_.end(), child.get()) != removing_.end()) return child;
+    auto self = weak_from_this().lock();  // listeners may drop this container's last owner
+    removing_.push_back(child.get());
+    struct Done {
+        std::vector<const DisplayObject*>& list;
+        const DisplayObject* object;
+        ~Done() { list.erase(std::find(list.begin(), list.end(), object)); }
+    } done{removing_, child.get()};
 
     child->dispatchEventWith(Event::REMOVED, true);
     // A "removed" listener may already have taken the child away (and told about it).
@@ -125,6 +135,7 @@ void DisplayObjectContainer::removeChildren(int beginIndex, int endIndex, bool d
     if (beginIndex < 0) beginIndex = 0;
     if (beginIndex > endIndex) return;
     std::vector<DisplayObjectPtr> doomed(children_.begin() + beginIndex, children_.begin() + endIndex + 1);
+    auto self = weak_from_this().lock();
     for (auto& child : doomed) {
         if (child->parent() == this) removeChild(child.get(), dispose);
     }

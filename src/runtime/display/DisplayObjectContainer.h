@@ -66,6 +66,8 @@ protected:
 
 private:
     std::vector<DisplayObjectPtr> children_;
+    // Children whose removal events are running; removing one of them again meanwhile is a no-op.
+    std::vector<const DisplayObject*> removing_;
     bool flattened_ = false;
     bool cacheValid_ = false;
     Recording cache_;

@@ -1,0 +1,55 @@
+#include "runtime/display/Texture.h"
+
+#include <gtest/gtest.h>
+
+#include "runtime/base/Error.h"
+#include "runtime/data/Bitmap.h"
+#include "runtime/display/Image.h"
+
+namespace rt {
+namespace {
+
+TEST(TextureTest, RegionsAreMeasuredInPointsOfTheirScale) {
+    Bitmap sheet(200, 100, 0xFF000000);
+    sheet.setPixel(120, 40, 0x80112233);
+    auto whole = Texture::fromBitmap(sheet, 2);
+    EXPECT_DOUBLE_EQ(whole->width(), 100);
+    EXPECT_DOUBLE_EQ(whole->height(), 50);
+    EXPECT_EQ(whole->base()->pixelAt(120, 40), 0x80112233u);
+    EXPECT_EQ(whole->base()->pixelAt(200, 0), 0u);
+
+    // 20x10 points at (50, 15): pixels (100, 30) to (140, 50).
+    auto sub = Texture::fromTexture(whole, {50, 15, 20, 10});
+    EXPECT_EQ(sub->region(), (Rectangle{100, 30, 40, 20}));
+    EXPECT_DOUBLE_EQ(sub->width(), 20);
+    EXPECT_DOUBLE_EQ(sub->nativeWidth(), 40);
+    EXPECT_EQ(sub->base(), whole->base());
+    EXPECT_EQ(sub->uv(0, 0), (Point{0.5, 0.3}));
+    EXPECT_EQ(sub->uv(1, 1), (Point{0.7, 0.5}));
+
+    // A trimmed region reports its untrimmed size.
+    auto trimmed = Texture::fromTexture(whole, {0, 0, 20, 10}, Rectangle{-5, -2, 30, 16});
+    EXPECT_DOUBLE_EQ(trimmed->width(), 30);
+    EXPECT_DOUBLE_EQ(trimmed->height(), 16);
+    EXPECT_DOUBLE_EQ(trimmed->regionWidth(), 20);
+}
+
+TEST(TextureTest, DisposingTheSheetReachesEveryViewAndDrawsNothingAfterwards) {
+    auto whole = Texture::fromColor(10, 10, 0xFFFF0000);
+    auto sub = Texture::fromTexture(whole, {0, 0, 5, 5});
+    EXPECT_NE(whole->base()->id(), Texture::fromColor(1, 1, 0)->base()->id());
+    sub->dispose();
+    EXPECT_TRUE(whole->isDisposed());
+    EXPECT_TRUE(whole->base()->pixels().empty());
+    EXPECT_EQ(whole->base()->pixelAt(0, 0), 0u);
+}
+
+TEST(TextureTest, MissingFilesAndBadArgumentsAreErrors) {
+    EXPECT_THROW(Texture::fromFile("/nonexistent/sheet.png"), Error);
+    EXPECT_THROW(Texture::fromTexture(nullptr, {0, 0, 1, 1}), ArgumentError);
+    EXPECT_THROW(Texture::fromColor(1, 1, 0, 0), ArgumentError);
+    EXPECT_THROW(Image(nullptr), ArgumentError);
+}
+
+}  // namespace
+}  // namespace rt
