@@ -12,6 +12,7 @@
 #include "runtime/app/KeyMap.h"
 #include "runtime/base/Error.h"
 #include "runtime/render/Renderer.h"
+#include "runtime/storage/Directories.h"
 
 namespace rt {
 
@@ -30,6 +31,7 @@ App::App(AppOptions options, TimeSource* clock)
       timers_(*clock_) {
     if (!options_.headless) initWindow();
     currentApp = this;
+    Directories::setCurrent(options_.dataDir.empty() ? Directories() : Directories(options_.dataDir));
     stage_ = std::make_shared<Stage>(screenWidth(), screenHeight());
     stage_->setFrameErrorHandler([this](std::exception_ptr error) { reportUncaught(error); });
     if (renderer_) renderer_->setStageSize(stage_->stageWidth(), stage_->stageHeight());
