@@ -16,6 +16,8 @@
 #include "velvane/display/AlertToast.h"
 #include "velvane/display/Scene.h"
 #include "velvane/display/transition/SceneTranstion.h"
+#include "velvane/sound/XSoundManager.h"
+#include "velvane/util/OsUtil.h"
 
 namespace velvane {
 
@@ -249,6 +251,8 @@ void Director::init(DirectorSprite& root, VelvaneInternal) {
 void Director::listenDeactivate() {
     deactivateConn_ = app_->sigDeactivate().add([this] {
         deactivateConn_.disconnect();
+        // iOS keeps its own audio session across the switch; elsewhere the music pauses here.
+        if (!OsUtil::isIos()) XSoundManager::instance().allFadeOut(0);
         pauseAct();
         listenActivate();
     });
@@ -257,6 +261,7 @@ void Director::listenDeactivate() {
 void Director::listenActivate() {
     activateConn_ = app_->sigActivate().add([this] {
         activateConn_.disconnect();
+        if (!OsUtil::isIos()) XSoundManager::instance().resumeBgm();
         resumeAct();
         listenDeactivate();
     });
