@@ -1,0 +1,7 @@
+#include "tovaro/TovaroFukidashiAtlasDefinition.h"
+
+namespace tovaro {
+
+TovaroFukidashiAtlasDefinition::TovaroFukidashiAtlasDefinition() : AssetTextureAtlasDefinition(ID, SheetKind::Picture) {}
+
+}  // namespace tovaro
