@@ -22,5 +22,7 @@ void writeIfChanged(const std::string& path, const std::string& bytes);
 void generateFonts(const Context& ctx);
 void generateAtlases(const Context& ctx);
 void generateSounds(const Context& ctx);
+// The platform client's atlases and its placeholder fonts (after generateFonts: they copy it).
+void generatePlatformAssets(const Context& ctx);
 
 }  // namespace assetgen

@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
         assetgen::generateFonts(ctx);
         assetgen::generateAtlases(ctx);
         assetgen::generateSounds(ctx);
+        assetgen::generatePlatformAssets(ctx);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "assetgen: %s\n", e.what());
         return 1;
