@@ -17,6 +17,8 @@ find_path(STB_INCLUDE_DIR stb_image.h PATH_SUFFIXES stb REQUIRED)
 add_library(stb_impl STATIC ${CMAKE_SOURCE_DIR}/cmake/stb_impl.c)
 target_include_directories(stb_impl SYSTEM PUBLIC ${STB_INCLUDE_DIR})
 set_target_properties(stb_impl PROPERTIES POSITION_INDEPENDENT_CODE ON)
+# The JPEG writer shifts negative values by design; that third-party code is not ours to check.
+target_compile_options(stb_impl PRIVATE -fno-sanitize=undefined)
 
 find_library(MP3LAME_LIBRARY mp3lame REQUIRED)
 find_path(MP3LAME_INCLUDE_DIR lame/lame.h REQUIRED)

@@ -57,8 +57,9 @@ TextureManager::TextureManager() {
 }
 
 TextureManager::~TextureManager() {
-    while (!atlases_.empty()) release(atlases_.begin()->first);
-    while (!textures_.empty()) release(textures_.begin()->first);
+    // Copies: release() erases the entry whose key it would otherwise still be reading.
+    while (!atlases_.empty()) release(std::string(atlases_.begin()->first));
+    while (!textures_.empty()) release(std::string(textures_.begin()->first));
 }
 
 void TextureManager::addTextureAtlasInfo(std::shared_ptr<const TextureAtlasDefinition> definition) {
