@@ -474,11 +474,16 @@ void writeTovaroFukidashi(const std::string& dir, TextPainter& text) {
     };
     tail("fukidashi_bottom0000", {{1.5, 0}, {6, 10.5}}, {{14.5, 0}, {6, 10.5}});
     {
+        // A horn sweeping down to the right: the outer side bulges to the lower left.
+        auto bezier = [](Vec2 a, Vec2 c, Vec2 b, double t) {
+            const double u = 1 - t;
+            return Vec2{u * u * a.x + 2 * u * t * c.x + t * t * b.x, u * u * a.y + 2 * u * t * c.y + t * t * b.y};
+        };
         std::vector<Vec2> left, right;
-        for (int k = 0; k <= 10; ++k) {
-            const double t = k / 10.0;
-            left.push_back({1.5 + 13 * t, 10.5 * std::pow(t, 1.8)});
-            right.push_back({9.5 + 5 * t, 10.5 * std::pow(t, 2.4)});
+        for (int k = 0; k <= 12; ++k) {
+            const double t = k / 12.0;
+            left.push_back(bezier({1.5, 0}, {2.5, 10}, {14.5, 10.5}, t));
+            right.push_back(bezier({12.5, 0}, {12, 5}, {14.5, 10.5}, t));
         }
         tail("fukidashi_bottom_arc0000", left, right);
     }
