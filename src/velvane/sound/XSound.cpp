@@ -83,25 +83,29 @@ void XSound::fade(double toVolume, double seconds) {
     fadeTimers_ = fadeTimers();
     if (!fadeTimers_) {
         // Nothing can time the steps: arrive at once.
-        volume_ = target;
-        applyVolume();
+        finishFade();
         return;
     }
     timerId_ = fadeTimers_->setInterval([this] { tick(); }, FADE_INTERVAL_MS);
 }
 
 void XSound::tick() {
-    auto keep = weak_from_this().lock();
     volume_ = clampVolume(volume_ + stepVolume_);
-    const bool rising = stepVolume_ > 0 || (stepVolume_ == 0 && toVolume_ > 0);
     const bool arrived = stepVolume_ > 0 ? volume_ >= toVolume_ : stepVolume_ < 0 ? volume_ <= toVolume_ : true;
     if (!arrived) {
         applyVolume();
         return;
     }
+    finishFade();
+}
+
+void XSound::finishFade() {
+    auto keep = weak_from_this().lock();
+    // A fade that had nowhere to go reports as a fade in, unless it was to silence.
+    const bool rising = stepVolume_ > 0 || (stepVolume_ == 0 && toVolume_ > 0);
     volume_ = toVolume_;
     applyVolume();
-    if (fadeTimers_) fadeTimers_->clear(timerId_);
+    if (timerId_ && fadeTimers_) fadeTimers_->clear(timerId_);
     timerId_ = 0;
     EventSignalPtr signal = rising ? sigCompleteFadeIn_ : sigCompleteFadeOut_;
     if (signal) signal->dispatch(Event{rising ? COMPLETE_FADE_IN : COMPLETE_FADE_OUT, this});

@@ -81,6 +81,7 @@ private:
     void applyVolume();
     void onPlayComplete(int nextLoops);
     void tick();
+    void finishFade();
     void cancelFade();
     rt::Timers* fadeTimers();
 
