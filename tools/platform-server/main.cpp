@@ -1,43 +1,65 @@
 // The local platform server: serves the maker's server interfaces on 127.0.0.1 so the game's
-// online features work without the internet. Usage: platform-server [--port N] (0: any free
-// port; the port is printed on the first line).
+// online features work without the internet.
+// Usage: platform-server [--port N] [--user MAIL:PASSWORD]... [--application ID=FILE]...
+//   --port N       0 (the default): any free port; the port is printed on the first line.
+//   --user         a mail account that can log in (none is built in).
+//   --application  the application record (a JSON object) answered for that application id;
+//                  other ids get a default record with weights for AdMob.
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <thread>
 
 #include <nlohmann/json.hpp>
 
-#include "platform-server/LoopbackServer.h"
+#include "platform-server/PlatformServer.h"
 
 namespace {
 volatile std::sig_atomic_t stopRequested = 0;
 void onSignal(int) { stopRequested = 1; }
+
+int usage(const char* message) {
+    std::fprintf(stderr, "platform-server: %s\n", message);
+    std::fprintf(stderr, "usage: platform-server [--port N] [--user MAIL:PASSWORD]... [--application ID=FILE]...\n");
+    return 2;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
     int port = 0;
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::strcmp(argv[i], "--port") == 0) port = std::atoi(argv[++i]);
-
-    platform_server::LoopbackServer server;
-    // The time service: seconds since the epoch as "st".
-    server.route("GET", "/cgi-bin/json", [](const platform_server::ReceivedRequest&) {
-        auto now = std::chrono::system_clock::now().time_since_epoch();
-        double st = std::chrono::duration<double>(now).count();
-        return platform_server::Reply::json(nlohmann::json{{"st", st}}.dump());
-    });
-    // The log collector takes one form field, body, and answers with plain text.
-    server.route("POST", "/log", [](const platform_server::ReceivedRequest&) {
-        return platform_server::Reply::text("OK");
-    });
-    // The network probe.
-    server.route("GET", "/check.txt", [](const platform_server::ReceivedRequest&) {
-        return platform_server::Reply::text("test");
-    });
+    platform_server::PlatformServer server;
+    for (int i = 1; i < argc; ++i) {
+        const std::string option = argv[i];
+        if (i + 1 >= argc) return usage(("missing value of " + option).c_str());
+        const std::string value = argv[++i];
+        if (option == "--port") {
+            char* end = nullptr;
+            const long n = std::strtol(value.c_str(), &end, 10);
+            if (*end != '\0' || n < 0 || n > 65535) return usage("the port must be a number from 0 to 65535");
+            port = static_cast<int>(n);
+        } else if (option == "--user") {
+            const auto colon = value.find(':');
+            if (colon == std::string::npos || colon == 0) return usage("--user takes MAIL:PASSWORD");
+            server.accounts().addUser(value.substr(0, colon), value.substr(colon + 1));
+        } else if (option == "--application") {
+            const auto eq = value.find('=');
+            if (eq == std::string::npos || eq == 0) return usage("--application takes ID=FILE");
+            std::ifstream in(value.substr(eq + 1));
+            std::stringstream text;
+            text << in.rdbuf();
+            const auto record = nlohmann::json::parse(text.str(), nullptr, false);
+            if (!in.is_open() || record.is_discarded() || !record.is_object())
+                return usage(("cannot read a JSON object from " + value.substr(eq + 1)).c_str());
+            server.setApplication(value.substr(0, eq), record);
+        } else {
+            return usage(("unknown option " + option).c_str());
+        }
+    }
     try {
         port = server.start(port);
     } catch (const std::exception& e) {

@@ -1,0 +1,170 @@
+#include "platform-server/AccountModel.h"
+
+#include <random>
+
+namespace platform_server {
+
+namespace {
+const char* const PROVIDERS[] = {"twitter", "email"};
+}
+
+AccountModel::AccountModel(std::string webRoot) : webRoot_(std::move(webRoot)) {}
+
+void AccountModel::setWebRoot(const std::string& root) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    webRoot_ = root;
+}
+
+void AccountModel::addUser(const std::string& mail, const std::string& password, std::vector<std::string> providers) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    users_[mail] = User{password, std::move(providers)};
+}
+
+bool AccountModel::bindInstall(const std::string& authToken, const std::string& mail) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto it = installs_.find(authToken);
+    if (it == installs_.end() || users_.count(mail) == 0) return false;
+    it->second.mail = mail;
+    issueTokens(it->second);
+    return true;
+}
+
+void AccountModel::expireAccessTokens() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (const auto& [token, install] : installs_)
+        if (!install.accessToken.empty()) expired_.insert(install.accessToken);
+}
+
+void AccountModel::revokeAppTokens() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (auto& [token, install] : installs_) {
+        install.accessToken.clear();
+        install.refreshToken.clear();
+    }
+}
+
+std::string AccountModel::newToken(const std::string& prefix) {
+    static thread_local std::mt19937_64 random{std::random_device{}()};
+    static const char* digits = "0123456789abcdef";
+    std::string token = prefix + std::to_string(++serial_) + "-";
+    for (int i = 0; i < 24; ++i) token += digits[random() % 16];
+    return token;
+}
+
+std::string AccountModel::text(const nlohmann::json& params, size_t index) const {
+    if (!params.is_array() || params.size() <= index || !params[index].is_string())
+        throw RpcError(-32602, "invalid params");
+    return params[index].get<std::string>();
+}
+
+AccountModel::Install& AccountModel::install(const std::string& authToken) {
+    auto it = installs_.find(authToken);
+    if (it == installs_.end()) throw RpcError(INVALID_LOGIN, "invalid auth token");
+    return it->second;
+}
+
+nlohmann::json AccountModel::issueTokens(Install& install) {
+    install.accessToken = newToken("access-");
+    install.refreshToken = newToken("refresh-");
+    nlohmann::json providers = nlohmann::json::array();
+    for (const auto& p : users_[install.mail].providers) providers.push_back(p);
+    return {{"accessToken", install.accessToken},
+            {"refreshToken", install.refreshToken},
+            {"authorizedProviders", providers}};
+}
+
+nlohmann::json AccountModel::call(const std::string& method, const nlohmann::json& params,
+                                  const std::string& authorization) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (method == "publishAuthToken") {
+        text(params, 0);
+        std::string token = newToken("auth-");
+        installs_[token] = Install{};
+        return token;
+    }
+    if (method == "listAuthProviders") {
+        install(text(params, 0));
+        nlohmann::json list = nlohmann::json::array();
+        for (const char* name : PROVIDERS) {
+            const std::string n = name;
+            list.push_back({{"name", n},
+                            {"icon", webRoot_ + "img/" + n + ".png"},
+                            {"url", webRoot_ + (n == "email" ? "regist" : "login/" + n)},
+                            {"smallIcon", webRoot_ + "img/" + n + "_s.png"},
+                            {"forgotUrl", n == "email" ? webRoot_ + "forgot" : ""}});
+        }
+        return list;
+    }
+    if (method == "getAppTokens") {
+        Install& in = install(text(params, 0));
+        if (in.mail.empty() || in.accessToken.empty()) return nlohmann::json::object();
+        nlohmann::json providers = nlohmann::json::array();
+        for (const auto& p : users_[in.mail].providers) providers.push_back(p);
+        return {{"accessToken", in.accessToken}, {"refreshToken", in.refreshToken}, {"authorizedProviders", providers}};
+    }
+    if (method == "refreshAppTokens") {
+        const std::string refresh = text(params, 0);
+        for (auto& [token, in] : installs_)
+            if (!in.refreshToken.empty() && in.refreshToken == refresh) return issueTokens(in);
+        throw RpcError(REFRESH_TOKEN_INVALID, "invalid refresh token");
+    }
+    if (method == "loginWithMailPasswordCredentials") {
+        Install& in = install(text(params, 0));
+        const std::string mail = text(params, 1);
+        const std::string password = text(params, 2);
+        auto user = users_.find(mail);
+        if (user == users_.end() || user->second.password != password)
+            throw RpcError(LOGIN_REFUSED, "メールアドレスまたはパスワードが正しくありません");
+        in.mail = mail;
+        return issueTokens(in);
+    }
+    if (method == "sendForgotMail") {
+        install(text(params, 0));
+        forgotMails_.push_back(text(params, 1));
+        return true;
+    }
+    if (method == "publishOnetimeLoginUrl") {
+        const std::string prefix = "OAuth ";
+        if (authorization.compare(0, prefix.size(), prefix) != 0) throw RpcError(UNAUTHORIZED, "unauthorized");
+        const std::string access = authorization.substr(prefix.size());
+        if (expired_.count(access)) throw RpcError(ACCESS_TOKEN_EXPIRED, "access token expired");
+        for (const auto& [token, in] : installs_)
+            if (!in.accessToken.empty() && in.accessToken == access) return webRoot_ + "onetime/" + newToken("");
+        throw RpcError(APP_TOKEN_MISSING, "unknown access token");
+    }
+    throw RpcError(-32601, "method not found: " + method);
+}
+
+std::vector<std::string> AccountModel::authTokens() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    std::vector<std::string> tokens;
+    for (const auto& [token, install] : installs_) tokens.push_back(token);
+    return tokens;
+}
+
+std::string AccountModel::currentAccessToken(const std::string& authToken) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto it = installs_.find(authToken);
+    return it == installs_.end() ? std::string() : it->second.accessToken;
+}
+
+std::string AccountModel::currentRefreshToken(const std::string& authToken) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto it = installs_.find(authToken);
+    return it == installs_.end() ? std::string() : it->second.refreshToken;
+}
+
+std::vector<std::string> AccountModel::forgotMails() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return forgotMails_;
+}
+
+std::string AccountModel::userOfAccessToken(const std::string& accessToken) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (accessToken.empty() || expired_.count(accessToken)) return {};
+    for (const auto& [token, install] : installs_)
+        if (install.accessToken == accessToken) return install.mail;
+    return {};
+}
+
+}  // namespace platform_server
