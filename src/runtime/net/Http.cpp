@@ -56,7 +56,16 @@ Http::Id Http::request(const Request& request, Callback callback) {
     bool start = web && safe;
     transfers_.emplace(id, Transfer{std::move(callback), now, now, request.idleTimeoutMs, request.timeoutMs, start,
                                     web ? "Invalid request header" : "Unsupported URL scheme"});
-    if (start) transport_->start(id, request);
+    if (start) {
+        try {
+            transport_->start(id, request);
+        } catch (const std::exception& e) {
+            // The transfer could not be set up: it fails like any other, on the next step.
+            auto& t = transfers_.at(id);
+            t.started = false;
+            t.refusal = e.what();
+        }
+    }
     return id;
 }
 
