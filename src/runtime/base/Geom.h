@@ -43,6 +43,18 @@ struct Matrix {
         return {a * m.a + b * m.c, a * m.b + b * m.d, c * m.a + d * m.c, c * m.b + d * m.d,
                 tx * m.a + ty * m.c + m.tx, tx * m.b + ty * m.d + m.ty};
     }
+    // The axis-aligned bounds of the box (0, 0, w, h) after this transform.
+    Rectangle transformBox(double w, double h) const {
+        const Point p[4] = {transform(0, 0), transform(w, 0), transform(0, h), transform(w, h)};
+        double l = p[0].x, r = l, t = p[0].y, b = t;
+        for (const Point& q : p) {
+            l = std::min(l, q.x);
+            r = std::max(r, q.x);
+            t = std::min(t, q.y);
+            b = std::max(b, q.y);
+        }
+        return {l, t, r - l, b - t};
+    }
     Matrix inverted() const {
         const double det = a * d - b * c;
         if (det == 0) return {0, 0, 0, 0, -tx, -ty};

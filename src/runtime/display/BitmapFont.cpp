@@ -13,6 +13,7 @@
 
 #include "runtime/base/Error.h"
 #include "runtime/base/Text.h"
+#include "runtime/display/XmlResource.h"
 
 namespace rt {
 
@@ -20,46 +21,6 @@ namespace {
 
 constexpr char32_t kFallback = 0xFFFD;
 constexpr double kEpsilon = 1e-6;
-
-std::string readTextFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) throw IOError("Cannot open font file " + path);
-    std::string bytes(static_cast<size_t>(in.tellg()), '\0');
-    in.seekg(0);
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!in) throw IOError("Cannot read font file " + path);
-    return bytes;
-}
-
-pugi::xml_document parseFontXml(const std::string& xml, const std::string& source) {
-    pugi::xml_document doc;
-    const pugi::xml_parse_result parsed = doc.load_buffer(xml.data(), xml.size());
-    if (!parsed) {
-        throw Error("Malformed font " + source + ": " + parsed.description() + " at offset " +
-                    std::to_string(parsed.offset));
-    }
-    if (!doc.child("font")) throw Error("Malformed font " + source + ": no font element");
-    return doc;
-}
-
-std::optional<double> numberAttribute(const pugi::xml_node& node, const char* name, const std::string& where) {
-    const pugi::xml_attribute attr = node.attribute(name);
-    if (!attr) return std::nullopt;
-    const char* text = attr.value();
-    char* end = nullptr;
-    errno = 0;
-    const double v = std::strtod(text, &end);
-    while (end && (*end == ' ' || *end == '\t')) ++end;
-    if (end == text || !end || *end != '\0' || errno == ERANGE || !std::isfinite(v))
-        throw Error(where + ": attribute " + name + " is not a number (\"" + text + "\")");
-    return v;
-}
-
-double requiredNumber(const pugi::xml_node& node, const char* name, const std::string& where) {
-    const auto v = numberAttribute(node, name, where);
-    if (!v) throw Error(where + ": attribute " + name + " is missing");
-    return *v;
-}
 
 bool isSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000; }
 
@@ -256,10 +217,10 @@ Layout arrange(const BitmapFont& font, const std::string& text, double width, do
 }  // namespace
 
 std::shared_ptr<BitmapFont> BitmapFont::fromFiles(const std::string& xmlPath, const std::string& sheetPath) {
-    const std::string xml = readTextFile(xmlPath);
+    const std::string xml = xmlresource::readTextFile(xmlPath, "font");
     std::string sheet = sheetPath;
     if (sheet.empty()) {
-        const pugi::xml_document doc = parseFontXml(xml, xmlPath);
+        const pugi::xml_document doc = xmlresource::parse(xml, "font", xmlPath, "font");
         const std::string file = doc.child("font").child("pages").child("page").attribute("file").value();
         if (file.empty()) throw Error("Malformed font " + xmlPath + ": no page file");
         sheet = (std::filesystem::path(xmlPath).parent_path() / file).string();
@@ -270,33 +231,33 @@ std::shared_ptr<BitmapFont> BitmapFont::fromFiles(const std::string& xmlPath, co
 BitmapFont::BitmapFont(TexturePtr sheet, const std::string& xml, const std::string& source)
     : sheet_(std::move(sheet)) {
     if (!sheet_) throw ArgumentError("Texture cannot be null");
-    const pugi::xml_document doc = parseFontXml(xml, source);
+    const pugi::xml_document doc = xmlresource::parse(xml, "font", source, "font");
     const pugi::xml_node font = doc.child("font");
     const std::string where = "Font " + source;
     const pugi::xml_node info = font.child("info");
     name_ = info.attribute("face").value();
-    size_ = std::abs(numberAttribute(info, "size", where).value_or(0));
+    size_ = std::abs(xmlresource::numberAttribute(info, "size", where).value_or(0));
     if (!(size_ > 0)) throw Error(where + ": no font size");
     const pugi::xml_node common = font.child("common");
-    lineHeight_ = numberAttribute(common, "lineHeight", where).value_or(size_);
-    baseline_ = numberAttribute(common, "base", where).value_or(size_);
+    lineHeight_ = xmlresource::numberAttribute(common, "lineHeight", where).value_or(size_);
+    baseline_ = xmlresource::numberAttribute(common, "base", where).value_or(size_);
     if (!(lineHeight_ > 0)) throw Error(where + ": the line height must be positive");
 
     const double scale = sheet_->scale();
     const double sheetW = sheet_->nativeWidth(), sheetH = sheet_->nativeHeight();
     for (const pugi::xml_node& c : font.child("chars").children("char")) {
-        const double id = requiredNumber(c, "id", where);
+        const double id = xmlresource::requiredNumber(c, "id", where);
         if (id < 0 || id > 0x10FFFF || id != std::floor(id)) throw Error(where + ": invalid char id");
         const std::string charWhere = where + ", char " + std::to_string(static_cast<long>(id));
         BitmapChar ch;
         ch.id = static_cast<char32_t>(id);
-        const double x = numberAttribute(c, "x", charWhere).value_or(0);
-        const double y = numberAttribute(c, "y", charWhere).value_or(0);
-        ch.width = numberAttribute(c, "width", charWhere).value_or(0);
-        ch.height = numberAttribute(c, "height", charWhere).value_or(0);
-        ch.xOffset = numberAttribute(c, "xoffset", charWhere).value_or(0);
-        ch.yOffset = numberAttribute(c, "yoffset", charWhere).value_or(0);
-        ch.xAdvance = numberAttribute(c, "xadvance", charWhere).value_or(0);
+        const double x = xmlresource::numberAttribute(c, "x", charWhere).value_or(0);
+        const double y = xmlresource::numberAttribute(c, "y", charWhere).value_or(0);
+        ch.width = xmlresource::numberAttribute(c, "width", charWhere).value_or(0);
+        ch.height = xmlresource::numberAttribute(c, "height", charWhere).value_or(0);
+        ch.xOffset = xmlresource::numberAttribute(c, "xoffset", charWhere).value_or(0);
+        ch.yOffset = xmlresource::numberAttribute(c, "yoffset", charWhere).value_or(0);
+        ch.xAdvance = xmlresource::numberAttribute(c, "xadvance", charWhere).value_or(0);
         if (ch.width < 0 || ch.height < 0) throw Error(charWhere + ": negative size");
         if (ch.width > 0 && ch.height > 0) {
             if (x < 0 || y < 0 || x + ch.width > sheetW || y + ch.height > sheetH)
@@ -306,10 +267,10 @@ BitmapFont::BitmapFont(TexturePtr sheet, const std::string& xml, const std::stri
         chars_[ch.id] = std::move(ch);
     }
     for (const pugi::xml_node& k : font.child("kernings").children("kerning")) {
-        const double first = requiredNumber(k, "first", where), second = requiredNumber(k, "second", where);
+        const double first = xmlresource::requiredNumber(k, "first", where), second = xmlresource::requiredNumber(k, "second", where);
         if (first < 0 || second < 0 || first > 0x10FFFF || second > 0x10FFFF) continue;
         kernings_[{static_cast<char32_t>(first), static_cast<char32_t>(second)}] =
-            numberAttribute(k, "amount", where).value_or(0);
+            xmlresource::numberAttribute(k, "amount", where).value_or(0);
     }
 }
 

@@ -64,16 +64,7 @@ QuadGeometry Quad::geometry() const {
 
 Rectangle Quad::getBounds(const DisplayObject* targetSpace) const {
     if (targetSpace == this) return {0, 0, w_, h_};
-    const Matrix m = getTransformationMatrix(targetSpace);
-    const Point corners[4] = {m.transform(0, 0), m.transform(w_, 0), m.transform(0, h_), m.transform(w_, h_)};
-    double l = corners[0].x, r = l, t = corners[0].y, b = t;
-    for (const Point& p : corners) {
-        l = std::min(l, p.x);
-        r = std::max(r, p.x);
-        t = std::min(t, p.y);
-        b = std::max(b, p.y);
-    }
-    return {l, t, r - l, b - t};
+    return getTransformationMatrix(targetSpace).transformBox(w_, h_);
 }
 
 void Quad::render(Painter& painter, double parentAlpha) {

@@ -166,17 +166,7 @@ DisplayObject* Stage::hitTest(Point local) {
 }
 
 Rectangle Stage::getBounds(const DisplayObject* targetSpace) const {
-    const Matrix m = getTransformationMatrix(targetSpace);
-    const Point corners[4] = {m.transform(0, 0), m.transform(stageWidth_, 0), m.transform(0, stageHeight_),
-                              m.transform(stageWidth_, stageHeight_)};
-    double l = corners[0].x, r = l, t = corners[0].y, b = t;
-    for (const Point& p : corners) {
-        l = std::min(l, p.x);
-        r = std::max(r, p.x);
-        t = std::min(t, p.y);
-        b = std::max(b, p.y);
-    }
-    return {l, t, r - l, b - t};
+    return getTransformationMatrix(targetSpace).transformBox(stageWidth_, stageHeight_);
 }
 
 }  // namespace rt

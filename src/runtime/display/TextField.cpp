@@ -195,17 +195,7 @@ void TextField::resetFonts() {
 
 Rectangle TextField::getBounds(const DisplayObject* targetSpace) const {
     if (targetSpace == this) return {0, 0, boxWidth_, boxHeight_};
-    const Matrix m = getTransformationMatrix(targetSpace);
-    const Point corners[4] = {m.transform(0, 0), m.transform(boxWidth_, 0), m.transform(0, boxHeight_),
-                              m.transform(boxWidth_, boxHeight_)};
-    double l = corners[0].x, r = l, t = corners[0].y, b = t;
-    for (const Point& p : corners) {
-        l = std::min(l, p.x);
-        r = std::max(r, p.x);
-        t = std::min(t, p.y);
-        b = std::max(b, p.y);
-    }
-    return {l, t, r - l, b - t};
+    return getTransformationMatrix(targetSpace).transformBox(boxWidth_, boxHeight_);
 }
 
 DisplayObject* TextField::hitTest(Point local) {

@@ -8,48 +8,15 @@
 #include <pugixml.hpp>
 
 #include "runtime/base/Error.h"
+#include "runtime/display/XmlResource.h"
 
 namespace rt {
-
-namespace {
-
-std::string readTextFile(const std::string& path, const char* what) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) throw IOError(std::string("Cannot open ") + what + " file " + path);
-    std::string bytes(static_cast<size_t>(in.tellg()), '\0');
-    in.seekg(0);
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!in) throw IOError(std::string("Cannot read ") + what + " file " + path);
-    return bytes;
-}
-
-// A number attribute; nullopt when absent. Text that is not a finite number is an error.
-std::optional<double> numberAttribute(const pugi::xml_node& node, const char* name, const std::string& where) {
-    const pugi::xml_attribute attr = node.attribute(name);
-    if (!attr) return std::nullopt;
-    const char* text = attr.value();
-    char* end = nullptr;
-    errno = 0;
-    const double v = std::strtod(text, &end);
-    while (end && (*end == ' ' || *end == '\t')) ++end;
-    if (end == text || !end || *end != '\0' || errno == ERANGE || !std::isfinite(v))
-        throw Error(where + ": attribute " + name + " is not a number (\"" + text + "\")");
-    return v;
-}
-
-}  // namespace
 
 TextureAtlas::TextureAtlas(TexturePtr texture, const std::string& xml, const std::string& source)
     : texture_(std::move(texture)) {
     if (!texture_) throw ArgumentError("Texture cannot be null");
-    pugi::xml_document doc;
-    const pugi::xml_parse_result parsed = doc.load_buffer(xml.data(), xml.size());
-    if (!parsed) {
-        throw Error("Malformed texture atlas " + source + ": " + parsed.description() + " at offset " +
-                    std::to_string(parsed.offset));
-    }
+    const pugi::xml_document doc = xmlresource::parse(xml, "texture atlas", source, "TextureAtlas");
     const pugi::xml_node root = doc.child("TextureAtlas");
-    if (!root) throw Error("Malformed texture atlas " + source + ": no TextureAtlas element");
 
     const double scale = texture_->scale();
     const double sheetW = texture_->nativeWidth(), sheetH = texture_->nativeHeight();
@@ -60,19 +27,15 @@ TextureAtlas::TextureAtlas(TexturePtr texture, const std::string& xml, const std
         if (sub.attribute("rotated").as_bool(false))
             throw Error(where + ": rotated entries are not supported");
 
-        auto required = [&](const char* attr) {
-            const auto v = numberAttribute(sub, attr, where);
-            if (!v) throw Error(where + ": attribute " + attr + " is missing");
-            return *v;
-        };
+        auto required = [&](const char* attr) { return xmlresource::requiredNumber(sub, attr, where); };
         const double x = required("x"), y = required("y"), w = required("width"), h = required("height");
         if (x < 0 || y < 0 || w < 0 || h < 0 || x + w > sheetW || y + h > sheetH)
             throw Error(where + ": the region lies outside the sheet");
 
         Region region;
         region.region = {x / scale, y / scale, w / scale, h / scale};
-        const auto fx = numberAttribute(sub, "frameX", where), fy = numberAttribute(sub, "frameY", where);
-        const auto fw = numberAttribute(sub, "frameWidth", where), fh = numberAttribute(sub, "frameHeight", where);
+        const auto fx = xmlresource::numberAttribute(sub, "frameX", where), fy = xmlresource::numberAttribute(sub, "frameY", where);
+        const auto fw = xmlresource::numberAttribute(sub, "frameWidth", where), fh = xmlresource::numberAttribute(sub, "frameHeight", where);
         if (fx || fy || fw || fh) {
             if (!fw || !fh || *fw <= 0 || *fh <= 0)
                 throw Error(where + ": a trim frame needs a positive frameWidth and frameHeight");
@@ -85,7 +48,7 @@ TextureAtlas::TextureAtlas(TexturePtr texture, const std::string& xml, const std
 
 std::shared_ptr<TextureAtlas> TextureAtlas::fromFiles(const std::string& pngPath, const std::string& xmlPath,
                                                       double scale) {
-    const std::string xml = readTextFile(xmlPath, "texture atlas");
+    const std::string xml = xmlresource::readTextFile(xmlPath, "texture atlas");
     return std::make_shared<TextureAtlas>(Texture::fromFile(pngPath, scale), xml, xmlPath);
 }
 
