@@ -119,6 +119,8 @@ int App::run() {
             deadline = now;
         }
     }
+    // A run that reached its frame count ends as a closed window does.
+    if (!quit_) requestExit();
     if (!options_.screenshot.empty()) {
         try {
             writeScreenshot(options_.screenshot);

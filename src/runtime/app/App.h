@@ -119,8 +119,9 @@ public:
     int frameCount() const { return frameCount_; }
     bool isActive() const { return active_; }
 
-    // Runs frames until quit(), the window closes or --frames is reached; writes --screenshot
-    // at the end. Returns the exit code.
+    // Runs frames until quit(), the window closes or --frames is reached (which then sends the
+    // exiting event, as closing the window does); writes --screenshot at the end. Returns the
+    // exit code.
     int run();
     // One frame, as run() does it. ms: how far a manual clock is advanced first (ignored on
     // the system clock).

@@ -412,6 +412,16 @@ TEST(AppTest, RunStopsAtQuitWithItsExitCode) {
     EXPECT_EQ(h.app().frameCount(), 3);
 }
 
+TEST(AppTest, ACountedRunEndsWithTheExitingEvent) {
+    AppOptions options;
+    options.frames = 3;
+    HeadlessApp h(options);
+    std::vector<int> exitingAtFrame;
+    h.app().sigExiting().add([&] { exitingAtFrame.push_back(h.app().frameCount()); });
+    EXPECT_EQ(h.app().run(), 0);
+    EXPECT_EQ(exitingAtFrame, std::vector<int>{3});
+}
+
 TEST(AppTest, HeadlessRunDrawsCountedFramesAndWritesTheScreenshot) {
     test::TempDir dir;
     AppOptions options;
