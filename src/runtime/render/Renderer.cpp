@@ -186,6 +186,8 @@ std::unique_ptr<Renderer> Renderer::createForWindow(SDL_Window* window) {
 
 SDL_Renderer* Renderer::sdlRenderer() const { return impl_->sdl; }
 
+void Renderer::disposeContext() { impl_->dropTextures(); }
+
 int Renderer::targetWidth() const {
     if (impl_->surface) return impl_->surface->w;
     int w = 0, h = 0;

@@ -48,6 +48,9 @@ public:
     Bitmap readPixels() const;
     // The stage alone at content scale (viewport size, no bands), drawn afresh offscreen.
     Bitmap drawToBitmap(Stage& stage);
+    // Drops every uploaded texture, as a lost graphics context does; they are uploaded again
+    // when next drawn.
+    void disposeContext();
     // Draw calls of the last render().
     int drawCalls() const { return drawCalls_; }
 

@@ -175,6 +175,14 @@ TEST_F(LetterboxedRenderer, ADisposedTextureDrawsNothingAndASharedOneStaysDrawn)
     EXPECT_TRUE(filled(draw(), 200, 88, 203, 91, 0xFFFFFF));
 }
 
+TEST_F(LetterboxedRenderer, TexturesAreUploadedAgainAfterTheContextIsDisposed) {
+    auto image = std::make_shared<Image>(halvesTexture());
+    stage->addChild(image);
+    EXPECT_EQ(rgb(draw(), 0, 88), 0x0000FFu);
+    renderer->disposeContext();
+    EXPECT_EQ(rgb(draw(), 0, 88), 0x0000FFu);
+}
+
 TEST_F(LetterboxedRenderer, OneDrawCallPerRunOfOneTexture) {
     auto texture = halvesTexture();
     addQuad(0, 0, 5, 5, 0xFF0000);
