@@ -9,6 +9,8 @@
 
 namespace velvane {
 
+class Layouter;
+
 class VelvaneSprite : public rt::Sprite {
 public:
     VelvaneSprite();
@@ -22,9 +24,19 @@ public:
 
     const char* className() const override;
 
+    // Removes the first child of that name, disposing it when asked; no such child: nothing.
+    void removeChildByName(const std::string& name, bool dispose = false);
+
 protected:
     // The sprite itself, for closures that must keep it alive.
     std::shared_ptr<VelvaneSprite> _self() { return selfAs<VelvaneSprite>(); }
+
+    // Layout shorthands (include "velvane/display/helper/Layouter.h" to use them): a chain on an
+    // object, on a new image of a texture, on a new image button whose touch area reaches the
+    // margins beyond the image.
+    Layouter $(rt::DisplayObjectPtr object);
+    Layouter Z(rt::TexturePtr texture);
+    Layouter _(rt::TexturePtr texture, double top = 10, double right = 10, double bottom = 10, double left = 10);
 
 private:
     DisplaySignals signals_;

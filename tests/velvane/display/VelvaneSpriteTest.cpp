@@ -2,13 +2,29 @@
 
 #include <gtest/gtest.h>
 
+#include "runtime/display/Image.h"
 #include "runtime/display/Quad.h"
+#include "velvane/display/button/ImageButton.h"
+#include "velvane/display/helper/Layouter.h"
 #include "../VelvaneTestApp.h"
 
 namespace velvane::test {
 namespace {
 
 class Badge : public VelvaneSprite {};
+
+// A view built the way views are: one shorthand chain per element.
+class Panel : public VelvaneSprite {
+public:
+    void build(const rt::TexturePtr& texture) {
+        image = Z(texture).pos(4, 6).addTo(*this);
+        quad = $(std::make_shared<rt::Quad>(8, 8)).name("dot").addTo(*this);
+        button = _(texture, 14, 0, 10, 0).y(100).asButton();
+        addChild(button);
+    }
+    rt::DisplayObjectPtr image, quad;
+    std::shared_ptr<VelvaneButton> button;
+};
 
 class VelvaneSpriteTest : public VelvaneTestApp {};
 
@@ -29,6 +45,24 @@ TEST_F(VelvaneSpriteTest, SignalsReportOnlyEventsAfterTheirFirstAccess) {
     sprite->removeFromParent();
     director().topContainer()->addChild(sprite);
     EXPECT_EQ(events, (Log{"removed", "removedFromStage", "added", "addedToStage"}));
+}
+
+TEST_F(VelvaneSpriteTest, LayoutShorthandsAndRemovalByName) {
+    auto panel = std::make_shared<Panel>();
+    panel->build(rt::Texture::fromColor(30, 20, 0xFFFF0000));
+    ASSERT_NE(std::dynamic_pointer_cast<rt::Image>(panel->image), nullptr);
+    EXPECT_EQ(panel->image->bounds(), (rt::Rectangle{4, 6, 30, 20}));
+    EXPECT_EQ(panel->getChildByName("dot"), panel->quad);
+    ASSERT_NE(std::dynamic_pointer_cast<ImageButton>(panel->button), nullptr);
+    EXPECT_EQ(panel->button->name().rfind("btn_", 0), 0u);
+    EXPECT_EQ(panel->button->inputRect(velvane_internal)->bounds(), (rt::Rectangle{0, -14, 30, 44}));
+
+    panel->addChild(std::make_shared<rt::Quad>(1, 1))->setName("dot");
+    panel->removeChildByName("dot");
+    EXPECT_EQ(panel->getChildIndex(panel->quad.get()), -1);
+    EXPECT_NE(panel->getChildByName("dot"), nullptr);  // only the first one goes
+    panel->removeChildByName("nothing");
+    EXPECT_EQ(panel->numChildren(), 3);
 }
 
 TEST_F(VelvaneSpriteTest, RawTouchCarriesTouchesOnChildren) {
