@@ -1,8 +1,10 @@
-// The texture atlases: sheets drawn with Canvas and packed by AtlasWriter into atlases/<id>.*.
+// The texture atlases: sheets drawn with Canvas and packed by AtlasWriter into atlases/<id>.*:
+// the runtime tests' small atlas and the game's own.
 #include <string>
 
 #include "AtlasWriter.h"
 #include "Canvas.h"
+#include "GameAtlases.h"
 #include "Generators.h"
 
 namespace assetgen {
@@ -32,6 +34,9 @@ void writeTestAtlas(const std::string& dir) {
 
 }  // namespace
 
-void generateAtlases(const Context& ctx) { writeTestAtlas(ctx.outDir + "/atlases"); }
+void generateAtlases(const Context& ctx) {
+    writeTestAtlas(ctx.outDir + "/atlases");
+    GameAtlases::generate(ctx);
+}
 
 }  // namespace assetgen

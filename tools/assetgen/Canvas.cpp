@@ -224,6 +224,30 @@ void Canvas::draw(const Canvas& source, double x, double y) {
     }
 }
 
+void Canvas::fillMask(const std::vector<float>& mask, int maskWidth, int maskHeight, int px, int py,
+                      const Paint& paint) {
+    for (int my = 0; my < maskHeight; ++my) {
+        for (int mx = 0; mx < maskWidth; ++mx) {
+            const float coverage = mask[static_cast<size_t>(my) * static_cast<size_t>(maskWidth) + static_cast<size_t>(mx)];
+            if (coverage <= 0) continue;
+            const int x = px + mx, y = py + my;
+            blend(x, y, paint.at((x + 0.5) / scale_, (y + 0.5) / scale_), coverage);
+        }
+    }
+}
+
+void Canvas::keepInsideRoundRect(double x, double y, double w, double h, double radius) {
+    for (int py = 0; py < ph_; ++py) {
+        for (int px = 0; px < pw_; ++px) {
+            const double d = roundRectDistance((px + 0.5) / scale_, (py + 0.5) / scale_, x, y, w, h, radius);
+            const float keep = static_cast<float>(std::clamp(0.5 - d * scale_, 0.0, 1.0));
+            if (keep >= 1) continue;
+            float* p = &px_[(static_cast<size_t>(py) * static_cast<size_t>(pw_) + static_cast<size_t>(px)) * 4];
+            for (int k = 0; k < 4; ++k) p[k] *= keep;
+        }
+    }
+}
+
 uint32_t Canvas::pixel(int px, int py) const {
     if (px < 0 || py < 0 || px >= pw_ || py >= ph_) return 0;
     const float* s = &px_[(static_cast<size_t>(py) * static_cast<size_t>(pw_) + static_cast<size_t>(px)) * 4];

@@ -54,6 +54,11 @@ public:
     void drawLine(double x0, double y0, double x1, double y1, double lineWidth, const Paint& paint);
     // Composites another canvas (same scale) with its top left at (x, y) points.
     void draw(const Canvas& source, double x, double y);
+    // Paints with a coverage mask (0 to 1 per pixel, maskWidth x maskHeight pixels) whose top
+    // left lies at pixel (px, py): how words and glyphs go onto a picture.
+    void fillMask(const std::vector<float>& mask, int maskWidth, int maskHeight, int px, int py, const Paint& paint);
+    // Keeps only what lies inside the rounded rectangle (antialiased edge); clears the rest.
+    void keepInsideRoundRect(double x, double y, double w, double h, double radius);
 
     // Straight-alpha pixel, 0xAARRGGBB; 0 outside.
     uint32_t pixel(int px, int py) const;
