@@ -5,6 +5,7 @@
 #include <string>
 
 #include "runtime/display/DisplayObjectContainer.h"
+#include "runtime/display/Texture.h"
 #include "velvane/display/DisplaySignals.h"
 
 namespace velvane {
