@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,6 +30,7 @@ namespace velvane {
 
 class DirectorSprite;
 class Scene;
+class SceneClass;
 class SceneTranstion;
 
 class Director {
@@ -72,6 +74,8 @@ public:
     DelayedFunctionPtr delayFunc(F&& func, double seconds, A&&... args);
     void pauseAct();
     void resumeAct();
+    // Registers the actor that advances the game clock every frame (GameTimer::start).
+    void startGameTimer();
 
     // The actor being updated; keeps naming an actor whose update failed until the next pass.
     Actor* currentActor() const { return currentActor_; }
@@ -84,6 +88,15 @@ public:
 
     // Called once by the display root when it reaches the stage.
     void init(DirectorSprite& root, VelvaneInternal);
+
+    // --- pause screen ---
+    // Stops the frame loop and the music (not on iOS), hides the native texts and shows the
+    // pause view, whose title button restarts from a new scene of the class.
+    void pauseGame(const SceneClass& titleSceneClass);
+    // Undoes pauseGame and removes the pause view.
+    void resumeGame();
+    // While true, deactivating and activating the app neither touch the sound nor the loop.
+    bool isPauseGame() const { return isPauseGame_; }
 
     // --- display root and layers ---
     static rt::Stage* stage();
@@ -99,9 +112,23 @@ public:
     rt::Signal<>& sigStartSceneTransition() { return sigStartSceneTransition_; }
     rt::Signal<>& sigCompleteSceneTransition() { return sigCompleteSceneTransition_; }
 
-    // While true the back key does nothing (it is still kept from the system).
+    // While true the back key does nothing (it is still kept from the system). It is on while
+    // the flag is set or anything holds it, so one modal view ending cannot free the key under
+    // another one still showing.
     bool disableBackKey() const { return disableBackKey_; }
-    void setDisableBackKey(bool disable) { disableBackKey_ = disable; }
+    void setDisableBackKey(bool disable) {
+        disableBackKeyFlag_ = disable;
+        disableBackKey_ = disableBackKeyFlag_ || !backKeyHolders_.empty();
+    }
+    // A modal view (the loading indicator, the drawn dialogs) holds the key off while it shows.
+    void holdBackKey(const std::string& holder, bool held) {
+        if (held)
+            backKeyHolders_.insert(holder);
+        else
+            backKeyHolders_.erase(holder);
+        disableBackKey_ = disableBackKeyFlag_ || !backKeyHolders_.empty();
+    }
+    bool isBackKeyHeldBy(const std::string& holder) const { return backKeyHolders_.count(holder) > 0; }
 
     // --- scenes ---
     // The first scene, at once and without switch signals.
@@ -182,6 +209,8 @@ private:
 
     rt::Signal<> sigStartSceneTransition_, sigCompleteSceneTransition_;
     bool disableBackKey_ = false;
+    bool disableBackKeyFlag_ = false;
+    std::set<std::string> backKeyHolders_;
 
     std::vector<ScenePtr> stack_;
     std::map<std::weak_ptr<Scene>, ReturnCallback, std::owner_less<std::weak_ptr<Scene>>> callbacks_;
@@ -191,6 +220,9 @@ private:
     std::optional<std::string> currentSceneAsStr_, prevSceneAsStr_, prevPrevSceneAsStr_;
 
     std::shared_ptr<rt::Quad> fadeQuad_;
+
+    bool isPauseGame_ = false;
+    std::shared_ptr<rt::DisplayObject> pauseView_;
 };
 
 template <class F, class... A>
