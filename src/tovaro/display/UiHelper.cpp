@@ -1,0 +1,70 @@
+#include "tovaro/display/UiHelper.h"
+
+#include <cmath>
+
+#include "runtime/base/Error.h"
+#include "runtime/display/DisplayObjectContainer.h"
+#include "tovaro/Platform.h"
+#include "tovaro/util/TovaroResourcesUtil.h"
+#include "velvane/Director.h"
+#include "velvane/display/button/SpriteButtonDownDark.h"
+#include "velvane/display/button/TovaroButtonBackground.h"
+#include "velvane/display/helper/TextFieldBuilder.h"
+#include "velvane/display/transition/SceneTransitionFactory.h"
+#include "velvane/util/StringUtil.h"
+
+namespace tovaro {
+
+UiHelper::UiHelper() { throw rt::IllegalOperationError("インスタンスは作成できません"); }
+
+velvane::ImageButtonPtr UiHelper::createReturnButtonWithoutFunc() {
+    auto button = std::make_shared<velvane::ImageButton>("return", TovaroResourcesUtil::buttonReturn());
+    button->setPosition(5, 7);
+    return button;
+}
+
+velvane::ImageButtonPtr UiHelper::createReturnButton(rt::TexturePtr texture) {
+    velvane::ImageButtonPtr button;
+    if (texture) {
+        button = std::make_shared<velvane::ImageButton>("return", std::move(texture));
+        button->setPosition(0, 0);
+    } else {
+        button = createReturnButtonWithoutFunc();
+    }
+    button->sigTouch().add([](const velvane::VelvaneButtonPtr&) {
+        velvane::Director::instance().popScene(velvane::SceneTransitionFactory::createSlideToRight(0.2), 1);
+    });
+    return button;
+}
+
+velvane::SpriteButtonPtr UiHelper::createTovaroButton(const std::string& label, uint32_t fontSize, PushHandler onPush,
+                                                      const std::optional<std::string>& fontName,
+                                                      const std::optional<std::string>& name, int32_t width,
+                                                      int32_t height) {
+    const double size = fontSize;
+    if (width == -1)
+        width = static_cast<int32_t>(std::trunc(velvane::StringUtil::getLengthIn2byteChar(label) * size / 2 * 1.4));
+    if (height == -1) height = static_cast<int32_t>(fontSize * 2);
+
+    auto face = std::make_shared<rt::Sprite>();
+    face->addChild(std::make_shared<velvane::TovaroButtonBackground>(width, height));
+    auto text = velvane::TextFieldBuilder::build(label, width, fontSize * 4)
+                    .color(0x000000)
+                    .center()
+                    .vAlign("top")
+                    .pos(0, std::trunc((height - 1.2 * size) / 2))
+                    .fontName(fontName ? *fontName : Platform::standardFontName())
+                    .fontSize(fontSize)
+                    .touchable(false)
+                    .toTextField();
+    face->addChild(text);
+
+    auto button = std::make_shared<velvane::SpriteButtonDownDark>(face);
+    if (onPush) button->sigPush().add(std::move(onPush));
+    if (name) button->setName(*name);
+    button->setButtonWidth(width);
+    button->setButtonHeight(height);
+    return button;
+}
+
+}  // namespace tovaro

@@ -1,0 +1,22 @@
+#pragma once
+// The background of one row of the platform's lists: white with a blue border on the left, right
+// and bottom, none on top, drawn as one batch.
+#include <cstdint>
+
+#include "runtime/display/QuadBatch.h"
+
+namespace tovaro {
+
+class ComponentBg : public rt::QuadBatch {
+public:
+    static constexpr uint32_t WIDTH = 320;
+    static constexpr uint32_t HEIGHT = 54;
+    static constexpr uint32_t BOADER_SIZE = 2;
+    static constexpr uint32_t BOADER_COLOR = 0x155CCF;
+    static constexpr uint32_t BG_COLOR = 0xFFFFFF;
+
+    ComponentBg();
+    const char* className() const override { return "ComponentBg"; }
+};
+
+}  // namespace tovaro

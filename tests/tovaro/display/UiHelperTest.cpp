@@ -1,0 +1,113 @@
+#include "tovaro/display/UiHelper.h"
+
+#include <gtest/gtest.h>
+
+#include "runtime/base/Error.h"
+#include "runtime/display/TextField.h"
+#include "tovaro/TovaroTestApp.h"
+#include "tovaro/util/TovaroResourcesUtil.h"
+#include "velvane/display/button/SpriteButtonDownDark.h"
+#include "velvane/display/button/TovaroButtonBackground.h"
+
+namespace tovaro {
+namespace {
+
+using UiHelperTest = test::TovaroTestApp;
+
+rt::TextFieldPtr labelOf(const velvane::SpriteButton& button) {
+    auto face = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(button.upSprite());
+    return face ? std::dynamic_pointer_cast<rt::TextField>(face->getChildAt(1)) : nullptr;
+}
+
+TEST_F(UiHelperTest, ButtonSizeFollowsTheLabelUnlessGiven) {
+    struct Case {
+        const char* label;
+        uint32_t fontSize;
+        int32_t width, height;
+        double wantWidth, wantHeight, wantLabelY;
+    };
+    const Case cases[] = {
+        {"閉じる", 16, -1, -1, 67, 32, 6},
+        {"キャンセル", 16, -1, -1, 112, 32, 6},
+        {"   O K   ", 16, -1, -1, 100, 32, 6},
+        {"\u3000\u3000O K\u3000\u3000", 16, -1, -1, 123, 32, 6},
+        {"くわしく見る", 21, 280, 38, 280, 38, 6},
+        {"閉じる", 21, 280, 38, 280, 38, 6},
+    };
+    for (const Case& c : cases) {
+        auto button = UiHelper::createTovaroButton(c.label, c.fontSize, nullptr, std::nullopt, std::nullopt, c.width,
+                                                   c.height);
+        EXPECT_EQ(button->buttonWidth(), c.wantWidth) << c.label;
+        EXPECT_EQ(button->buttonHeight(), c.wantHeight) << c.label;
+        EXPECT_TRUE(std::dynamic_pointer_cast<velvane::SpriteButtonDownDark>(button)) << c.label;
+        auto face = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(button->upSprite());
+        ASSERT_TRUE(face) << c.label;
+        auto background = std::dynamic_pointer_cast<velvane::TovaroButtonBackground>(face->getChildAt(0));
+        ASSERT_TRUE(background) << c.label;
+        EXPECT_EQ(background->buttonWidth(velvane::velvane_internal), c.wantWidth) << c.label;
+        EXPECT_EQ(background->buttonHeight(velvane::velvane_internal), c.wantHeight) << c.label;
+        auto label = labelOf(*button);
+        ASSERT_TRUE(label) << c.label;
+        EXPECT_EQ(label->text(), c.label);
+        EXPECT_EQ(label->y(), c.wantLabelY) << c.label;
+        EXPECT_EQ(label->boxWidth(), c.wantWidth) << c.label;
+        EXPECT_EQ(label->boxHeight(), c.fontSize * 4.0) << c.label;
+    }
+}
+
+TEST_F(UiHelperTest, LabelIsBlackCentredAndUntouchableInTheStandardFont) {
+    auto button = UiHelper::createTovaroButton("閉じる", 16, nullptr, std::nullopt, std::string("close"));
+    EXPECT_EQ(button->name(), "close");
+    auto label = labelOf(*button);
+    EXPECT_EQ(label->fontName(), "standard_font");
+    EXPECT_EQ(label->fontSize(), 16);
+    EXPECT_EQ(label->color(), 0x000000u);
+    EXPECT_EQ(label->hAlign(), "center");
+    EXPECT_EQ(label->vAlign(), "top");
+    EXPECT_FALSE(label->touchable());
+    auto other = UiHelper::createTovaroButton("閉じる", 16, nullptr, std::string("level_font"));
+    EXPECT_EQ(labelOf(*other)->fontName(), "level_font");
+}
+
+TEST_F(UiHelperTest, AReleaseInsideThePressedButtonPushesOnce) {
+    int pushes = 0;
+    velvane::SpriteButton* pushed = nullptr;
+    auto button = UiHelper::createTovaroButton("閉じる", 16, [&](const velvane::SpriteButtonPtr& b) {
+        ++pushes;
+        pushed = b.get();
+    });
+    button->setPosition(100, 200);
+    stage().addChild(button);
+    headless->touchBegan(120, 210);
+    // Darkened while pressed.
+    EXPECT_EQ(button->numChildren(), 2);
+    headless->touchEnded(120, 210);
+    EXPECT_EQ(pushes, 1);
+    EXPECT_EQ(pushed, button.get());
+    EXPECT_EQ(button->numChildren(), 1);
+}
+
+TEST_F(UiHelperTest, ReturnButtons) {
+    auto plain = UiHelper::createReturnButtonWithoutFunc();
+    EXPECT_EQ(plain->name(), "return");
+    EXPECT_EQ(plain->x(), 5);
+    EXPECT_EQ(plain->y(), 7);
+    EXPECT_EQ(plain->buttonWidth(), TovaroResourcesUtil::buttonReturn()->width());
+    auto custom = UiHelper::createReturnButton(TovaroResourcesUtil::buttonClose());
+    EXPECT_EQ(custom->name(), "return");
+    EXPECT_EQ(custom->x(), 0);
+    EXPECT_EQ(custom->y(), 0);
+    EXPECT_EQ(custom->buttonWidth(), TovaroResourcesUtil::buttonClose()->width());
+}
+
+TEST_F(UiHelperTest, CannotBeConstructed) {
+    try {
+        UiHelper u;
+        FAIL();
+    } catch (const rt::IllegalOperationError& e) {
+        EXPECT_EQ(e.message(), "インスタンスは作成できません");
+    }
+}
+
+}  // namespace
+}  // namespace tovaro
