@@ -3,6 +3,7 @@
 #include "purrloft/model/gamedata/FlagId.h"
 #include "purrloft/model/persistence/Rent.h"
 #include "purrloft/model/persistence/UserData.h"
+#include "purrloft/resources/GameVariant.h"
 #include "runtime/base/Error.h"
 
 namespace purrloft {
@@ -37,6 +38,8 @@ void GameService::resetForTest() { slot().reset(); }
 
 GameService::GameService() {
     if (!creating) throw rt::IllegalOperationError("このクラスはシングルトンです");
+    // The asset catalogue asks the game in progress at every call.
+    GameVariant::setSource([] { return slot() && slot()->isSecondGame(); });
 }
 
 double GameService::MAX_GOLD() { return instance().isSecondGame() ? MAX_GOLD_SECOND : MAX_GOLD_FIRST; }

@@ -5,6 +5,8 @@
 #include "purrloft/model/GameService.h"
 #include "purrloft/model/persistence/Apartment.h"
 #include "purrloft/model/persistence/UserData.h"
+#include "purrloft/resources/TextureCommonHelper.h"
+#include "purrloft/resources/TextureUtil_buy_room.h"
 
 namespace purrloft {
 
@@ -60,5 +62,20 @@ double RoomInfo::getRent() const {
     if ($g().isSecondGame()) rent *= 2;
     return roundToHundredths(rent);
 }
+
+rt::TexturePtr RoomInfo::getBonusTexture() const {
+    const double m = bonusMultiplier();
+    if (m == 1.5) return TextureCommonHelper::TX_bonus1_5();
+    if (m == 2) return TextureCommonHelper::TX_bonus2();
+    if (m == 2.5) return TextureCommonHelper::TX_bonus2_5();
+    if (m == 3) return TextureCommonHelper::TX_bonus3();
+    if (m == 4) return TextureCommonHelper::TX_bonus4();
+    if (m == 5) return TextureCommonHelper::TX_bonus5();
+    if (m == 6) return TextureCommonHelper::TX_bonus6();
+    if (m == 7) return TextureCommonHelper::TX_bonus7();
+    return nullptr;
+}
+
+rt::TexturePtr RoomInfo::iconTexture() const { return TextureUtil_buy_room::getTexture(iconTextureName); }
 
 }  // namespace purrloft

@@ -9,6 +9,7 @@
 #include "purrloft/model/gamedata/ResidentCandidate.h"
 #include "purrloft/model/gamedata/resident/Position.h"
 #include "purrloft/model/gamedata/resident/RandomPosition.h"
+#include "runtime/display/Texture.h"
 
 namespace purrloft {
 
@@ -29,6 +30,11 @@ public:
     double getRent() const;
     // The same-kind multiplier for the building's current count of this kind: 1 below 3 floors.
     double bonusMultiplier() const;
+    // The badge of the current multiplier from the common atlas of the game in progress; null
+    // without a bonus.
+    rt::TexturePtr getBonusTexture() const;
+    // The room's icon in the room-purchase atlas, which the screen showing it has loaded.
+    rt::TexturePtr iconTexture() const;
 
     // Half-up rounding to hundredths, as the rules apply it to every rent.
     static double roundToHundredths(double value);

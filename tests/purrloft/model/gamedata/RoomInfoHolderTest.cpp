@@ -4,7 +4,12 @@
 
 #include "purrloft/model/ModelTestData.h"
 #include "purrloft/model/persistence/Apartment.h"
+#include "purrloft/resources/GameVariant.h"
+#include "purrloft/resources/TextureUtil_common.h"
+#include "purrloft/resources/TextureUtil_common_extra.h"
 #include "runtime/base/Error.h"
+#include "support/HeadlessApp.h"
+#include "velvane/display/texture/TextureManager.h"
 
 namespace purrloft {
 namespace {
@@ -104,6 +109,41 @@ TEST_F(RoomInfoHolderTest, AvailableRoomsByGame) {
     auto second = RoomInfoHolder::availableDatas();
     ASSERT_EQ(second.size(), 26u);
     EXPECT_EQ(second.back()->id, 26);
+}
+
+TEST_F(RoomInfoHolderTest, BonusBadgeOfTheCurrentCountFromTheGamesCommonAtlas) {
+    rt::test::HeadlessApp h;
+    TextureUtil_common::load();
+    TextureUtil_common_extra::load();
+    const struct {
+        int floors;
+        bool secondGame;
+        const char* badge;  // null: none
+    } cases[] = {
+        {2, false, nullptr},
+        {3, false, "bonus1_50000"},
+        {6, false, "bonus20000"},
+        {10, false, "bonus2_50000"},
+        {21, false, "bonus30000"},
+        {21, true, "bonus40000"},
+        {28, true, "bonus50000"},
+        {36, true, "bonus60000"},
+        {45, true, "bonus70000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.floors << (c.secondGame ? " second" : " first"));
+        installPlayer(sameRooms(c.floors, 7, -1), c.secondGame);
+        auto badge = RoomInfoHolder::getData(7).getBonusTexture();
+        if (!c.badge) {
+            EXPECT_FALSE(badge);
+            continue;
+        }
+        auto expected = c.secondGame ? TextureUtil_common_extra::getTexture(c.badge) : TextureUtil_common::getTexture(c.badge);
+        EXPECT_EQ(badge, expected);
+    }
+    GameService::resetForTest();
+    GameVariant::resetForTest();
+    velvane::TextureManager::resetForTest();
 }
 
 }  // namespace
