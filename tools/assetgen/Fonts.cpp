@@ -1,5 +1,6 @@
-// The default bitmap font: every character the program's literals hold, kana, ASCII, CJK
-// punctuation and full-width forms, rendered from the system CJK font into one glyph sheet.
+// The bitmap fonts: the runtime's default font (every character the program's literals hold,
+// kana, ASCII, CJK punctuation and full-width forms, rendered from the system CJK font into one
+// glyph sheet) and the game's own five.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -11,6 +12,7 @@
 
 #include <pugixml.hpp>
 
+#include "GameFonts.h"
 #include "Generators.h"
 #include "GlyphRasterizer.h"
 #include "Png.h"
@@ -102,9 +104,7 @@ GlyphRasterizer::Glyph boxGlyph(const GlyphRasterizer& font) {
     return g;
 }
 
-}  // namespace
-
-void generateFonts(const Context& ctx) {
+void generateDefaultFont(const Context& ctx) {
     namespace fs = std::filesystem;
     const std::string fontFile = findFontFile(ctx);
     const std::set<char32_t> chars = fontCharacters(ctx);
@@ -208,6 +208,13 @@ void generateFonts(const Context& ctx) {
     writeIfChanged(sheetPath.string(), Png::encode(sheetW, sheetH, rgba));
     writeIfChanged(xmlPath.string(), xml.str());
     writeIfChanged(stampPath.string(), stamp);
+}
+
+}  // namespace
+
+void generateFonts(const Context& ctx) {
+    generateDefaultFont(ctx);
+    GameFonts::generate(ctx);
 }
 
 }  // namespace assetgen

@@ -17,12 +17,14 @@ struct Context {
 // Writes bytes to path unless the file already holds exactly them; creates parent folders.
 void writeIfChanged(const std::string& path, const std::string& bytes);
 
-// The default bitmap font (fonts/default.*): re-rendered only when its characters, the font
-// file or the parameters change.
+// The default bitmap font (fonts/default.*) and the game's fonts: each re-rendered only when
+// its characters, the font file or the parameters change.
 void generateFonts(const Context& ctx);
 void generateAtlases(const Context& ctx);
 void generateSounds(const Context& ctx);
 // The platform client's atlases and its placeholder fonts (after generateFonts: they copy it).
 void generatePlatformAssets(const Context& ctx);
+// The introduction scene's character atlas "CharaIntro".
+void generateIntroAssets(const Context& ctx);
 
 }  // namespace assetgen

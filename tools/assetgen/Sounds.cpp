@@ -1,6 +1,7 @@
-// The built-in test sounds, synthesised and encoded to MP3.
+// The built-in sounds, synthesised and encoded to MP3: the runtime tests' three and the game's.
 #include <string>
 
+#include "GameSounds.h"
 #include "Generators.h"
 #include "Mp3Encoder.h"
 #include "Synth.h"
@@ -43,6 +44,7 @@ void generateSounds(const Context& ctx) {
     writeIfChanged(ctx.outDir + "/sounds/test_tone.mp3", testTone());
     writeIfChanged(ctx.outDir + "/sounds/test_loop.mp3", testLoop());
     writeIfChanged(ctx.outDir + "/sounds/test_blip.mp3", testBlip());
+    GameSounds::generate(ctx);
 }
 
 }  // namespace assetgen

@@ -1,0 +1,76 @@
+#include "GameFonts.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "Catalogue.h"
+#include "JisX0208.h"
+#include "LiteralScanner.h"
+#include "runtime/display/BitmapFont.h"
+#include "support/TempDir.h"
+
+namespace {
+
+std::string hexOf(char32_t c) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "U+%04X", static_cast<unsigned>(c));
+    return buf;
+}
+
+rt::BitmapFontPtr builtFont(const std::string& file) {
+    return rt::BitmapFont::fromFiles(std::string(PURRLOFT_BUILD_ASSET_DIR) + "/fonts/" + file + ".xml");
+}
+
+// Texts reach the fonts from the sources' literals; every font holds every character of them,
+// so no text can be drawn with a character its font lacks, whichever font it names.
+TEST(GameFontsTest, EveryFontHasEveryCharacterOfEverySourceLiteral) {
+    const std::set<char32_t> used = assetgen::LiteralScanner::scanTree(std::string(PURRLOFT_TEST_SOURCE_DIR) + "/src");
+    ASSERT_GT(used.size(), 100u);
+    ASSERT_EQ(assetgen::Catalogue::fonts().size(), 5u);
+    for (const auto& entry : assetgen::Catalogue::fonts()) {
+        SCOPED_TRACE(entry.file);
+        const auto font = builtFont(entry.file);
+        EXPECT_EQ(font->name(), entry.file);
+        std::string missing;
+        for (char32_t c : used)
+            if (!font->hasChar(c)) missing += " " + hexOf(c);
+        EXPECT_TRUE(missing.empty()) << "missing:" << missing;
+        for (char32_t c : std::u32string(U"Az09 あんゃっゔアンャッーヴヺ〜・「」、。！？ＡＺ０９ｱﾝ\uFFFD"))
+            EXPECT_TRUE(font->hasChar(c)) << hexOf(c);
+    }
+}
+
+TEST(GameFontsTest, TheStandardFontHoldsTheWholeJisSetForServerTexts) {
+    const std::vector<char32_t> jis = assetgen::JisX0208::characters();
+    ASSERT_GT(jis.size(), 6800u) << "both kanji levels and the non-kanji rows";
+    const auto font = builtFont("bf_standard_font");
+    int missing = 0;
+    for (char32_t c : jis) missing += font->hasChar(c) ? 0 : 1;
+    EXPECT_EQ(missing, 0);
+    EXPECT_FALSE(builtFont("bf_slump")->hasChar(U'鬮')) << "only the standard font carries the rare kanji";
+}
+
+TEST(GameFontsTest, RegeneratesAFontOnlyWhenItsCharactersChange) {
+    namespace fs = std::filesystem;
+    rt::test::TempDir dir;
+    assetgen::Context ctx;
+    ctx.outDir = dir.path();
+    ctx.literalChars = {U'猫'};
+    assetgen::GameFonts::generate(ctx);
+    const fs::path xml = dir.file("fonts/bf_slump.xml");
+    ASSERT_TRUE(fs::exists(xml));
+    EXPECT_TRUE(rt::BitmapFont::fromFiles(xml.string())->hasChar(U'猫'));
+    const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    fs::last_write_time(xml, old);
+    assetgen::GameFonts::generate(ctx);
+    EXPECT_EQ(fs::last_write_time(xml), old);
+    ctx.literalChars.insert(U'犬');
+    assetgen::GameFonts::generate(ctx);
+    EXPECT_NE(fs::last_write_time(xml), old);
+    EXPECT_TRUE(rt::BitmapFont::fromFiles(xml.string())->hasChar(U'犬'));
+}
+
+}  // namespace

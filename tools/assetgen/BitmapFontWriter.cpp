@@ -1,0 +1,161 @@
+#include "BitmapFontWriter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <stdexcept>
+
+#include <pugixml.hpp>
+
+#include "GlyphRasterizer.h"
+#include "Png.h"
+#include "RectPacker.h"
+
+namespace assetgen {
+
+namespace {
+
+constexpr char32_t kReplacement = 0xFFFD;
+constexpr int kMaxSheet = 4096;
+
+GlyphRasterizer::Glyph boxGlyph(char32_t id, const GlyphRasterizer& font) {
+    const int size = font.pixelSize();
+    GlyphRasterizer::Glyph g;
+    g.id = id;
+    g.width = size * 5 / 8;
+    g.height = size * 3 / 4;
+    g.left = (size - g.width) / 2;
+    g.top = font.ascender() - (font.lineHeight() - g.height) / 2;
+    g.advance = size;
+    const int stroke = std::max(2, size / 16);
+    g.coverage.assign(static_cast<size_t>(g.width) * g.height, 0);
+    for (int y = 0; y < g.height; ++y)
+        for (int x = 0; x < g.width; ++x)
+            if (x < stroke || y < stroke || x >= g.width - stroke || y >= g.height - stroke)
+                g.coverage[static_cast<size_t>(y) * g.width + x] = 255;
+    return g;
+}
+
+// Thickens a glyph by `radius` pixels all round: a bold face from a regular one.
+GlyphRasterizer::Glyph embolden(const GlyphRasterizer::Glyph& g, double radius) {
+    if (radius <= 0 || g.width == 0 || g.height == 0) return g;
+    const int r = static_cast<int>(std::ceil(radius));
+    GlyphRasterizer::Glyph out = g;
+    out.width = g.width + 2 * r;
+    out.height = g.height + 2 * r;
+    out.left = g.left - r;
+    out.top = g.top + r;
+    out.advance = g.advance + static_cast<int>(std::lround(radius));
+    out.coverage.assign(static_cast<size_t>(out.width) * out.height, 0);
+    for (int y = 0; y < out.height; ++y)
+        for (int x = 0; x < out.width; ++x) {
+            double v = 0;
+            for (int dy = -r; dy <= r; ++dy)
+                for (int dx = -r; dx <= r; ++dx) {
+                    const int sx = x - r + dx, sy = y - r + dy;
+                    if (sx < 0 || sy < 0 || sx >= g.width || sy >= g.height) continue;
+                    const double fall = std::clamp(radius + 0.5 - std::hypot(dx, dy), 0.0, 1.0);
+                    v = std::max(v, g.coverage[static_cast<size_t>(sy) * g.width + sx] * fall);
+                }
+            out.coverage[static_cast<size_t>(y) * out.width + x] = static_cast<uint8_t>(std::lround(v));
+        }
+    return out;
+}
+
+}  // namespace
+
+BitmapFontWriter::Result BitmapFontWriter::write(const Options& o, const std::set<char32_t>& characters) {
+    GlyphRasterizer main(o.fontFile, o.pixelSize);
+    std::unique_ptr<GlyphRasterizer> fallback;
+    if (!o.fallbackFile.empty()) fallback = std::make_unique<GlyphRasterizer>(o.fallbackFile, o.pixelSize);
+
+    Result result;
+    std::vector<GlyphRasterizer::Glyph> glyphs;
+    std::set<char32_t> all = characters;
+    all.insert(kReplacement);
+    for (char32_t c : all) {
+        GlyphRasterizer::Glyph g;
+        if (c != kReplacement && main.hasGlyph(c)) {
+            g = main.render(c);
+        } else if (c != kReplacement && fallback && fallback->hasGlyph(c)) {
+            g = fallback->render(c);
+        } else if (c == kReplacement) {
+            g = boxGlyph(c, main);
+        } else {
+            // Left out: the runtime draws it with the fallback glyph.
+            result.boxed.push_back(c);
+            continue;
+        }
+        glyphs.push_back(embolden(g, o.bold));
+    }
+
+    std::vector<RectPacker::Size> cells;
+    for (const auto& g : glyphs) cells.push_back({g.width > 0 ? g.width + 2 : 0, g.height > 0 ? g.height + 2 : 0});
+    std::optional<std::vector<RectPacker::Position>> placed;
+    int sheetW = 0, sheetH = 0;
+    for (int w = 256; w <= kMaxSheet && !placed; w *= 2) {
+        int used = 0;
+        placed = RectPacker::packAll(cells, w, w < kMaxSheet ? w : kMaxSheet, &used);
+        sheetW = w;
+        sheetH = std::max(used, 1);
+    }
+    if (!placed) throw std::runtime_error("the glyphs of " + o.face + " do not fit in one sheet");
+
+    std::vector<uint8_t> rgba(static_cast<size_t>(sheetW) * sheetH * 4, 0);
+    for (size_t i = 0; i < glyphs.size(); ++i) {
+        const auto& g = glyphs[i];
+        for (int y = 0; y < g.height; ++y)
+            for (int x = 0; x < g.width; ++x) {
+                uint8_t* p =
+                    &rgba[(static_cast<size_t>((*placed)[i].y + 1 + y) * sheetW + (*placed)[i].x + 1 + x) * 4];
+                p[0] = p[1] = p[2] = 255;
+                p[3] = g.coverage[static_cast<size_t>(y) * g.width + x];
+            }
+    }
+
+    const int extra = static_cast<int>(std::ceil(o.bold));
+    pugi::xml_document doc;
+    auto decl = doc.append_child(pugi::node_declaration);
+    decl.append_attribute("version") = "1.0";
+    decl.append_attribute("encoding") = "UTF-8";
+    auto root = doc.append_child("font");
+    auto info = root.append_child("info");
+    info.append_attribute("face") = o.face.c_str();
+    info.append_attribute("size") = o.pixelSize;
+    info.append_attribute("unicode") = 1;
+    auto common = root.append_child("common");
+    common.append_attribute("lineHeight") = main.lineHeight() + 2 * extra;
+    common.append_attribute("base") = main.ascender() + extra;
+    common.append_attribute("scaleW") = sheetW;
+    common.append_attribute("scaleH") = sheetH;
+    common.append_attribute("pages") = 1;
+    auto page = root.append_child("pages").append_child("page");
+    page.append_attribute("id") = 0;
+    page.append_attribute("file") = o.sheetFile.c_str();
+    auto chars = root.append_child("chars");
+    chars.append_attribute("count") = static_cast<unsigned>(glyphs.size());
+    for (size_t i = 0; i < glyphs.size(); ++i) {
+        const auto& g = glyphs[i];
+        const bool blank = g.width == 0 || g.height == 0;
+        auto c = chars.append_child("char");
+        c.append_attribute("id") = static_cast<unsigned>(g.id);
+        c.append_attribute("x") = blank ? 0 : (*placed)[i].x + 1;
+        c.append_attribute("y") = blank ? 0 : (*placed)[i].y + 1;
+        c.append_attribute("width") = blank ? 0 : g.width;
+        c.append_attribute("height") = blank ? 0 : g.height;
+        c.append_attribute("xoffset") = g.left;
+        c.append_attribute("yoffset") = main.ascender() + extra - g.top;
+        c.append_attribute("xadvance") = g.advance;
+        c.append_attribute("page") = 0;
+    }
+    root.append_child("kernings").append_attribute("count") = 0;
+    std::ostringstream xml;
+    doc.save(xml, " ");
+    result.png = Png::encode(sheetW, sheetH, rgba);
+    result.xml = xml.str();
+    return result;
+}
+
+}  // namespace assetgen

@@ -1,0 +1,31 @@
+#pragma once
+// Renders a set of characters with FreeType into one glyph sheet (white glyphs, tinted when
+// drawn) and its font XML, for the game's bitmap fonts. Characters the main face lacks come
+// from a fallback face; characters neither has are left out, so they are drawn with the
+// fallback glyph U+FFFD, a hollow box.
+#include <set>
+#include <string>
+#include <vector>
+
+namespace assetgen {
+
+class BitmapFontWriter {
+public:
+    struct Options {
+        std::string face;          // the face name in the XML
+        std::string fontFile;      // the main outline font
+        std::string fallbackFile;  // tried for characters the main one lacks; may be empty
+        int pixelSize = 32;
+        double bold = 0;           // pixels of extra stroke
+        std::string sheetFile;     // the page file the XML names
+    };
+    struct Result {
+        std::string png;
+        std::string xml;
+        std::vector<char32_t> boxed;  // in no face: left to the fallback glyph
+    };
+
+    static Result write(const Options& options, const std::set<char32_t>& characters);
+};
+
+}  // namespace assetgen
