@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "runtime/app/App.h"
 #include "runtime/base/Error.h"
 #include "tovaro/TovaroAtlasDefinition.h"
 #include "tovaro/TovaroFukidashiAtlasDefinition.h"
@@ -42,6 +43,9 @@ Platform& Platform::init(std::shared_ptr<ApplicationSetting> setting, const std:
                          const std::string& standardFontName, ApplicationSetting::UncaughtErrorEvents*) {
     State& s = state();
     if (s.instance) return *s.instance;
+    // The program's --set options may point the client at other servers (a local one).
+    if (const rt::App* app = rt::App::current())
+        setServerRoots(ServerRoots::fromSettings(app->options().settings, s.serverRoots));
     s.creating = true;
     auto platform = std::make_unique<Platform>();
     s.creating = false;

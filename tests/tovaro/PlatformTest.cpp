@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "runtime/base/Error.h"
+#include "support/HeadlessApp.h"
 #include "tovaro/FakeApplicationSetting.h"
 #include "tovaro/TovaroAtlasDefinition.h"
 #include "tovaro/TovaroFukidashiAtlasDefinition.h"
@@ -88,6 +89,22 @@ TEST_F(PlatformTest, ServerRootsAreValidatedWhenSet) {
     roots.apiRoot = "http://127.0.0.1:4000/";
     Platform::setServerRoots(roots);
     EXPECT_EQ(Platform::serverRoots().apiRoot, "http://127.0.0.1:4000/");
+}
+
+TEST_F(PlatformTest, InitTakesTheServerRootsFromTheProgramsSettings) {
+    rt::AppOptions options;
+    options.settings[ServerRoots::KEY_API_ROOT] = "http://127.0.0.1:9123/";
+    {
+        rt::test::HeadlessApp app(options);
+        Platform::init(std::make_shared<test::FakeApplicationSetting>(), "l", "s");
+        EXPECT_EQ(Platform::serverRoots().apiRoot, "http://127.0.0.1:9123/");
+        EXPECT_EQ(Platform::serverRoots().webRoot, ServerRoots{}.webRoot);
+    }
+    Platform::resetForTest();
+    options.settings[ServerRoots::KEY_API_ROOT] = "http://api.example/";
+    rt::test::HeadlessApp app(options);
+    EXPECT_THROW(Platform::init(std::make_shared<test::FakeApplicationSetting>(), "l", "s"), rt::ArgumentError);
+    EXPECT_THROW(Platform::instance(), rt::Error);
 }
 
 }  // namespace

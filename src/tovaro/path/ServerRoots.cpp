@@ -82,8 +82,8 @@ void ServerRoots::validate() const {
     check(isWellFormedRoot(webWwwRoot), KEY_WEB_WWW_ROOT, webWwwRoot, address);
 }
 
-ServerRoots ServerRoots::fromSettings(const std::map<std::string, std::string>& settings) {
-    ServerRoots roots;
+ServerRoots ServerRoots::fromSettings(const std::map<std::string, std::string>& settings, ServerRoots base) {
+    ServerRoots roots = std::move(base);
     auto take = [&settings](const char* key, std::string& field) {
         if (auto it = settings.find(key); it != settings.end()) field = it->second;
     };
@@ -93,6 +93,10 @@ ServerRoots ServerRoots::fromSettings(const std::map<std::string, std::string>& 
     take(KEY_WEB_WWW_ROOT, roots.webWwwRoot);
     roots.validate();
     return roots;
+}
+
+ServerRoots ServerRoots::fromSettings(const std::map<std::string, std::string>& settings) {
+    return fromSettings(settings, ServerRoots{});
 }
 
 }  // namespace tovaro

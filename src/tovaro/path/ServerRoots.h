@@ -19,8 +19,10 @@ struct ServerRoots {
     std::string webRoot = "https://tovaro.example/";
     std::string webWwwRoot = "https://www.tovaro.example/";
 
-    // The defaults with the roots that the settings name replaced; throws rt::ArgumentError
+    // The base roots with those that the settings name replaced; throws rt::ArgumentError
     // naming the setting when a root is not acceptable.
+    static ServerRoots fromSettings(const std::map<std::string, std::string>& settings, ServerRoots base);
+    // Over the default roots.
     static ServerRoots fromSettings(const std::map<std::string, std::string>& settings);
     // Throws rt::ArgumentError when any root is not acceptable.
     void validate() const;
