@@ -6,6 +6,7 @@
 #include "runtime/display/TextField.h"
 #include "tovaro/TovaroTestApp.h"
 #include "tovaro/util/TovaroResourcesUtil.h"
+#include "velvane/display/Scene.h"
 #include "velvane/display/button/SpriteButtonDownDark.h"
 #include "velvane/display/button/TovaroButtonBackground.h"
 
@@ -98,6 +99,22 @@ TEST_F(UiHelperTest, ReturnButtons) {
     EXPECT_EQ(custom->x(), 0);
     EXPECT_EQ(custom->y(), 0);
     EXPECT_EQ(custom->buttonWidth(), TovaroResourcesUtil::buttonClose()->width());
+}
+
+TEST_F(UiHelperTest, ReturnButtonPopsTheScene) {
+    struct S : velvane::Scene {
+        void initDisplay() override {}
+    };
+    director().run(velvane::make<S>());
+    director().pushScene(velvane::make<S>());
+    headless->stepFrames(40, 40);
+    ASSERT_EQ(director().stackScenes().size(), 1u);
+    auto button = UiHelper::createReturnButton();
+    stage().addChild(button);
+    headless->tap(button->x() + 5, button->y() + 5);
+    headless->stepFrames(40, 40);
+    EXPECT_EQ(director().stackScenes().size(), 0u);
+    EXPECT_TRUE(errors->empty()) << errors->summary();
 }
 
 TEST_F(UiHelperTest, CannotBeConstructed) {
