@@ -1,11 +1,14 @@
-// The texture atlases: sheets drawn with Canvas and packed by AtlasWriter into atlases/<id>.*:
-// the runtime tests' small atlas and the game's own.
+// The pictures: the texture atlases (sheets drawn with Canvas and packed by AtlasWriter into
+// atlases/<id>.*: the runtime tests' small atlas and the game's own), the animation archives
+// and the particle star.
 #include <string>
 
 #include "AtlasWriter.h"
 #include "Canvas.h"
+#include "GameAnimations.h"
 #include "GameAtlases.h"
 #include "Generators.h"
+#include "ParticleImages.h"
 
 namespace assetgen {
 namespace {
@@ -37,6 +40,8 @@ void writeTestAtlas(const std::string& dir) {
 void generateAtlases(const Context& ctx) {
     writeTestAtlas(ctx.outDir + "/atlases");
     GameAtlases::generate(ctx);
+    GameAnimations::generate(ctx);
+    ParticleImages::generate(ctx);
 }
 
 }  // namespace assetgen
