@@ -1,0 +1,8 @@
+#include "purrloft/scenes/money/MoneyScene.h"
+
+namespace purrloft {
+
+bool MoneyScene::occurWorkFever = false;
+bool MoneyScene::needShowAdVideo = false;
+
+}  // namespace purrloft
