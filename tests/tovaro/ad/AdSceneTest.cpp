@@ -1,0 +1,83 @@
+#include "tovaro/ad/AdScene.h"
+
+#include <gtest/gtest.h>
+
+#include "tovaro/PlatformSceneTestApp.h"
+#include "tovaro/ad/AdManagerWithBalances.h"
+#include "velvane/Director.h"
+
+namespace tovaro::test {
+namespace {
+
+class BannerScene : public AdScene {
+public:
+    BannerScene() = default;
+
+protected:
+    void initDisplay() override {}
+};
+
+class RefreshingScene : public AdScene {
+public:
+    RefreshingScene() = default;
+
+protected:
+    void initDisplay() override {}
+    bool isNeedAdRefresh() const override { return true; }
+    bool enableAutoRefresh() const override { return true; }
+    double refreshInterval() const override { return 2; }
+};
+
+using AdSceneTest = PlatformSceneTestApp;
+
+TEST_F(AdSceneTest, TheBannerFollowsTheKindOfTheNextScene) {
+    director().run(velvane::make<BannerScene>());
+    EXPECT_TRUE(AdManagerWithBalances::isShowing());
+    ASSERT_TRUE(AdManagerWithBalances::blackStrip());
+    EXPECT_EQ(AdManagerWithBalances::blackStrip()->y(), 430);
+    EXPECT_EQ(AdManagerWithBalances::blackStrip()->height(), 50);
+
+    // AdScene to AdScene: never hidden on the way.
+    bool hiddenBetween = false;
+    director().sigStartSceneTransition().add([&] { hiddenBetween |= !AdManagerWithBalances::isShowing(); });
+    director().pushScene(velvane::make<BannerScene>());
+    EXPECT_TRUE(AdManagerWithBalances::isShowing());
+    step(2);
+    EXPECT_FALSE(hiddenBetween);
+    EXPECT_TRUE(AdManagerWithBalances::isShowing());
+
+    // To a plain scene: hidden at once.
+    director().pushScene(velvane::make<PlainScene>());
+    EXPECT_FALSE(AdManagerWithBalances::isShowing());
+    step(2);
+    EXPECT_FALSE(AdManagerWithBalances::isShowing());
+
+    // Back to an AdScene: its activation asks for the banner again.
+    director().popScene();
+    step(2);
+    EXPECT_TRUE(AdManagerWithBalances::isShowing());
+    EXPECT_EQ(AdManagerWithBalances::refreshCount(), 0);
+}
+
+TEST_F(AdSceneTest, RefreshingScenesRefreshOnActivationAndOnTheAnimationClock) {
+    director().run(velvane::make<BannerScene>());
+    director().pushScene(velvane::make<RefreshingScene>());
+    step(2);
+    EXPECT_EQ(AdManagerWithBalances::refreshCount(), 1);
+    headless->advanceSeconds(4.1);
+    EXPECT_EQ(AdManagerWithBalances::refreshCount(), 3);
+    director().popScene();
+    step(2);
+    headless->advanceSeconds(4.1);
+    EXPECT_EQ(AdManagerWithBalances::refreshCount(), 3);
+}
+
+TEST_F(AdSceneTest, TheSwitchOffShowsNothing) {
+    AdManagerWithBalances::SHOW_AD = false;
+    director().run(velvane::make<BannerScene>());
+    EXPECT_FALSE(AdManagerWithBalances::isShowing());
+    EXPECT_FALSE(AdManagerWithBalances::blackStrip());
+}
+
+}  // namespace
+}  // namespace tovaro::test
