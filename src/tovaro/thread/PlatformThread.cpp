@@ -25,8 +25,10 @@ PlatformThread::PlatformThread(std::string name) : rt::threads::Thread(std::move
 
 void PlatformThread::startScheduler(rt::App& app) {
     SchedulerHook& h = hook();
-    if (h.app == &app && rt::threads::Scheduler::isInstalled()) return;
-    if (h.app != nullptr) resetSchedulerForTest();
+    // A hook that is no longer connected belonged to an app that has gone (another may now live
+    // at the same address): its scheduler runs on that app's clock and must not be kept.
+    if (h.app == &app && h.frameHook.get().connected() && rt::threads::Scheduler::isInstalled()) return;
+    resetSchedulerForTest();
     rt::threads::Scheduler::install(app.clock());
     h.app = &app;
     h.frameHook = app.addFrameHook(rt::FramePhase::Threads, [] {
@@ -40,7 +42,9 @@ void PlatformThread::startScheduler() {
     startScheduler(*app);
 }
 
-bool PlatformThread::isSchedulerStarted() { return hook().app != nullptr && rt::threads::Scheduler::isInstalled(); }
+bool PlatformThread::isSchedulerStarted() {
+    return hook().app != nullptr && hook().frameHook.get().connected() && rt::threads::Scheduler::isInstalled();
+}
 
 void PlatformThread::resetSchedulerForTest() {
     SchedulerHook& h = hook();

@@ -89,5 +89,21 @@ TEST_F(PlatformThreadTest, TheSchedulerIsStartedOnceAndStepsEachFrame) {
     h.stepFrames(2);
 }
 
+TEST(PlatformThreadSchedulerTest, ANewAppGetsItsOwnSchedulerEvenAtTheSameAddress) {
+    PlatformThread::resetSchedulerForTest();
+    for (int run = 0; run < 3; ++run) {
+        auto app = std::make_unique<rt::test::HeadlessApp>();
+        PlatformThread::startScheduler(app->app());
+        EXPECT_EQ(&rt::threads::Scheduler::instance().clock(), &app->app().clock());
+        auto thread = std::make_shared<WaitingThread>();
+        thread->start();
+        app->stepFrame();
+        EXPECT_EQ(thread->log, std::vector<std::string>{"run"});
+        app.reset();
+        EXPECT_FALSE(PlatformThread::isSchedulerStarted());
+    }
+    PlatformThread::resetSchedulerForTest();
+}
+
 }  // namespace
 }  // namespace tovaro
