@@ -77,15 +77,17 @@ void Pen::roundRect(double x, double y, double w, double h, double r, const Pain
     const Vec2 a = at(x, y), b = at(x + w, y + h);
     const double l = std::min(a.x, b.x), t = std::min(a.y, b.y), cw = std::abs(b.x - a.x), ch = std::abs(b.y - a.y);
     if (outline) {
-        const double lw = len(line);
-        c_.fillRoundRect(l - lw, t - lw, cw + 2 * lw, ch + 2 * lw, len(r) + lw, Paint::solid(outlineColor));
+        // A ring rather than a filled backdrop, so translucent fills stay translucent; it reaches
+        // half a pixel under the fill so no seam shows between them.
+        const double lw = len(line), under = 0.5 / c_.scale();
+        c_.strokeRoundRect(l - lw, t - lw, cw + 2 * lw, ch + 2 * lw, len(r) + lw, lw + under, Paint::solid(outlineColor));
     }
     c_.fillRoundRect(l, t, cw, ch, len(r), p);
 }
 
 void Pen::circle(double cx, double cy, double r, const Paint& p, bool outline) const {
     const Vec2 c = at(cx, cy);
-    if (outline) c_.fillCircle(c.x, c.y, len(r + line), Paint::solid(outlineColor));
+    if (outline) c_.strokeCircle(c.x, c.y, len(r + line), len(line) + 0.5 / c_.scale(), Paint::solid(outlineColor));
     c_.fillCircle(c.x, c.y, len(r), p);
 }
 

@@ -116,14 +116,16 @@ Animation appearing(const std::string& id, const std::string& kind) {
     const std::vector<Key> body{faded(scaled(at(0), 0.1, 0.1), 0), scaled(at(4), 1.2, 1.2), scaled(at(7), 0.92, 0.9),
                                 scaled(at(10), 1.04, 1.04), at(12), at(17)};
     Animation a{id, GameAnimations::CLIP_WIDTH, GameAnimations::CLIP_HEIGHT, 18, 12, false,
-                {shadowLayer({scaled(at(0), 0.1, 1), at(4)}), layer(kind + "_body", body),
-                 layer(kind + "_blink", {shown(at(0), false), shown(at(13), true), shown(at(15), false)})}};
+                {shadowLayer({scaled(at(0), 0.1, 1), at(4)})}};
+    // Sparkles burst out from behind the figure as it pops up.
     const double dirs[][2] = {{-40, -70}, {36, -80}, {44, -30}, {-44, -24}};
     for (int i = 0; i < 4; ++i) {
         Key start = faded(scaled(at(2 + i, 0, -40), 0.3, 0.3), 1);
         Key end = faded(turned(at(14, dirs[i][0], dirs[i][1]), 90), 0);
         a.layers.push_back(layer("sparkle", {shown(at(0), false), start, end}));
     }
+    a.layers.push_back(layer(kind + "_body", body));
+    a.layers.push_back(layer(kind + "_blink", {shown(at(0), false), shown(at(13), true), shown(at(15), false)}));
     return a;
 }
 

@@ -1,0 +1,266 @@
+// Contact sheets of the generated art: every atlas image, every resident clip, the fever
+// announcement and the fonts drawn headless, with the checks that no image is blank and no two
+// images of an atlas are the same picture. With PURRLOFT_CONTACT_SHEETS=1 in the environment the
+// sheets are also written as PNGs under <build>/contact_sheets, to be looked at.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "purrloft/resources/AssetCatalogue.h"
+#include "purrloft/resources/BF_keiyakusho_font.h"
+#include "purrloft/resources/BF_level_font.h"
+#include "purrloft/resources/BF_slump.h"
+#include "purrloft/resources/BF_standard_font.h"
+#include "purrloft/resources/BF_ui_font.h"
+#include "purrloft/resources/EmbedAnim.h"
+#include "runtime/anim/VectorAnimArchive.h"
+#include "runtime/anim/VectorAnimBundle.h"
+#include "runtime/anim/VectorAnimClip.h"
+#include "runtime/display/Image.h"
+#include "runtime/display/Quad.h"
+#include "runtime/display/TextField.h"
+#include "support/HeadlessApp.h"
+#include "velvane/display/texture/AssetTextureAtlasDefinition.h"
+#include "velvane/display/texture/TextureManager.h"
+
+namespace purrloft {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int SHEET_WIDTH = 1280;
+constexpr int SHEET_HEIGHT = 1600;
+
+fs::path sheetDir() {
+    const fs::path dir = fs::path(PURRLOFT_BUILD_ASSET_DIR).parent_path().parent_path() / "contact_sheets";
+    fs::create_directories(dir);
+    return dir;
+}
+
+class ContactSheetTest : public ::testing::Test {
+protected:
+    ContactSheetTest() : h(options()) {}
+    void TearDown() override {
+        velvane::TextureManager::resetForTest();
+        BF_slump::destory();
+        BF_standard_font::destory();
+        BF_level_font::destory();
+        BF_ui_font::destory();
+        BF_keiyakusho_font::destory();
+    }
+    static rt::AppOptions options() {
+        rt::AppOptions o;
+        o.windowWidth = SHEET_WIDTH;
+        o.windowHeight = SHEET_HEIGHT;
+        return o;
+    }
+
+    // Draws the stage; keeps it as a PNG when asked to.
+    void sheet(const std::string& name) {
+        const rt::Bitmap frame = h.frame();
+        EXPECT_EQ(frame.width(), SHEET_WIDTH);
+        const char* wanted = std::getenv("PURRLOFT_CONTACT_SHEETS");
+        if (wanted && std::string(wanted) == "1") frame.writePng((sheetDir() / (name + ".png")).string());
+    }
+
+    // A checkerboard, so that white and clear parts of the art can be told apart.
+    void background() {
+        h.stage().removeChildren();
+        for (int y = 0; y < SHEET_HEIGHT; y += 32)
+            for (int x = 0; x < SHEET_WIDTH; x += 32) {
+                auto q = std::make_shared<rt::Quad>(32, 32, ((x + y) / 32) % 2 ? 0x9A98AC : 0x86849A);
+                q->setPosition(x, y);
+                h.stage().addChild(q);
+            }
+    }
+
+    // Lays the objects out in rows, each under its name.
+    void layOut(const std::vector<std::pair<std::string, rt::DisplayObjectPtr>>& items, double maxCell) {
+        double x = 8, y = 8, rowHeight = 0;
+        for (const auto& [name, object] : items) {
+            const double w = object->width(), hgt = object->height();
+            const double s = std::min({2.0, maxCell / w, maxCell / hgt});
+            object->setScaleX(object->scaleX() * s);
+            object->setScaleY(object->scaleY() * s);
+            const double cw = std::max(object->width(), 90.0), ch = object->height() + 18;
+            if (x + cw > SHEET_WIDTH - 8) {
+                x = 8;
+                y += rowHeight + 8;
+                rowHeight = 0;
+            }
+            const rt::Rectangle b = object->bounds();
+            object->setX(object->x() + x - b.x);
+            object->setY(object->y() + y - b.y);
+            h.stage().addChild(object);
+            auto label = std::make_shared<rt::TextField>(cw, 16, name, rt::TextField::DEFAULT_FONT, 11, 0xFFFFFF);
+            label->setPosition(x, y + object->height() + 1);
+            h.stage().addChild(label);
+            x += cw + 10;
+            rowHeight = std::max(rowHeight, ch);
+        }
+        EXPECT_LE(y + rowHeight, SHEET_HEIGHT) << "the sheet overflows";
+    }
+
+    rt::test::HeadlessApp h;
+};
+
+// Opaque pixel count and a hash of the pixels of one image.
+std::pair<int, uint64_t> inspect(const rt::TexturePtr& t) {
+    const rt::Rectangle& r = t->region();
+    int opaque = 0;
+    uint64_t hash = 1469598103934665603ull;
+    for (int y = 0; y < static_cast<int>(r.height); ++y)
+        for (int x = 0; x < static_cast<int>(r.width); ++x) {
+            const uint32_t p = t->base()->pixelAt(static_cast<int>(r.x) + x, static_cast<int>(r.y) + y);
+            if ((p >> 24) > 16) ++opaque;
+            hash = (hash ^ p) * 1099511628211ull;
+        }
+    return {opaque, hash ^ static_cast<uint64_t>(r.width) << 32 ^ static_cast<uint64_t>(r.height)};
+}
+
+#define PURRLOFT_ATLAS_ID_TEXT(id) #id,
+const std::vector<std::string> ATLASES{PURRLOFT_ATLAS_IDS(PURRLOFT_ATLAS_ID_TEXT)};
+
+TEST_F(ContactSheetTest, EveryAtlasImageIsDrawnDistinctAndNotBlank) {
+    auto& manager = velvane::TextureManager::instance();
+    for (const auto& id : ATLASES) {
+        SCOPED_TRACE(id);
+        manager.prepareLoadByInfo(std::make_shared<velvane::AssetTextureAtlasDefinition>(id));
+        background();
+        std::vector<std::pair<std::string, rt::DisplayObjectPtr>> items;
+        std::map<uint64_t, std::string> seen;
+        for (const auto& name : manager.getFullTextureAtlas(id)->getNames()) {
+            const rt::TexturePtr texture = manager.getTexture(id, name);
+            const auto [opaque, hash] = inspect(texture);
+            const double area = texture->region().width * texture->region().height;
+            // The banner's close mark is a thin white cross; everything else covers more.
+            EXPECT_GT(opaque, area * 0.08) << name << " is nearly blank";
+            const auto [it, fresh] = seen.emplace(hash, name);
+            EXPECT_TRUE(fresh) << name << " is the same picture as " << it->second;
+            items.emplace_back(name, std::make_shared<rt::Image>(texture));
+        }
+        layOut(items, id == "opening" || id == "debt" ? 420 : 300);
+        sheet(id);
+    }
+}
+
+TEST_F(ContactSheetTest, EveryResidentClipAndTheFeverAnnouncementAreDrawn) {
+    const auto decode = [](const velvane::AssetClass& item) {
+        return rt::VectorAnimArchive::decode(std::any_cast<std::vector<uint8_t>>(item.create()), item.name());
+    };
+    const auto bundle = std::make_shared<rt::VectorAnimBundle>(decode(EmbedAnim::chara_extra_budles()));
+    for (int page = 0; page < 2; ++page) {
+        background();
+        std::vector<std::pair<std::string, rt::DisplayObjectPtr>> items;
+        for (const auto& id : bundle->ids()) {
+            if ((id.rfind("appear_", 0) == 0 || id.rfind("talk_", 0) == 0) != (page == 1)) continue;
+            auto clip = bundle->createClip(id);
+            // A telling frame: mid-appearance, mouth open, mid-stride.
+            clip->gotoFrame(id.rfind("appear_", 0) == 0 ? 5 : id.rfind("walk_", 0) == 0 ? 2 : 0);
+            items.emplace_back(id, clip);
+        }
+        layOut(items, 96);
+        sheet(page == 0 ? "clips_standing_walking" : "clips_appear_talk");
+    }
+    const auto fever = std::make_shared<rt::VectorAnimBundle>(decode(EmbedAnim::baito_fever()));
+    ASSERT_NE(fever->first(), nullptr);
+    background();
+    std::vector<std::pair<std::string, rt::DisplayObjectPtr>> frames;
+    for (int f : {0, 3, 6, 12, 30, 47}) {
+        auto clip = fever->first()->createClip();
+        clip->gotoFrame(f);
+        frames.emplace_back("frame " + std::to_string(f), clip);
+    }
+    layOut(frames, 600);
+    sheet("fever");
+}
+
+// The tower of the apartment scene, laid out as it lays out its pieces (each enlarged by 1.333):
+// the pieces' heights give exactly the advances of the layout, and residents stand on the floor.
+TEST_F(ContactSheetTest, TheTowerPiecesStackAsTheApartmentSceneStacksThem) {
+    auto& manager = velvane::TextureManager::instance();
+    for (const char* id : {"room", "room2"})
+        manager.prepareLoadByInfo(std::make_shared<velvane::AssetTextureAtlasDefinition>(id));
+    const auto bundle = std::make_shared<rt::VectorAnimBundle>(
+        rt::VectorAnimArchive::decode(std::any_cast<std::vector<uint8_t>>(EmbedAnim::chara_budles().create()), "chara"));
+    background();
+    auto tower = std::make_shared<rt::Sprite>();
+    double cursor = 0;
+    const auto piece = [&](const std::string& atlas, const std::string& name, double advance, double offset = 0) {
+        auto image = std::make_shared<rt::Image>(manager.getTexture(atlas, name));
+        image->setScale(1.333);
+        image->setY(cursor + offset);
+        tower->addChild(image);
+        EXPECT_NEAR(image->height(), advance - offset, 1.0) << name;
+        cursor += advance;
+        return image;
+    };
+    auto sky = std::make_shared<rt::Sprite>();
+    for (const auto& [name, x, y] : {std::tuple{"sun0000", 6.0, 15.0}, {"cloud10000", -8.0, 91.0}, {"cloud20000", 99.0, 24.0}}) {
+        auto image = std::make_shared<rt::Image>(manager.getTexture("room2", name));
+        image->setPosition(x, y);
+        sky->addChild(image);
+    }
+    sky->setScale(1.333);
+    tower->addChild(sky);
+    cursor = 213;
+    piece("room2", "apart_top0000", 76);
+    piece("room", "border0000", 10, -1);
+    const struct {
+        const char* picture;
+        const char* clip;
+        double x;
+    } floors[] = {{"11luxury0000", "stop_hige", 60}, {"05wood0000", "walk_mokopi_right", 150}, {"01simple0000", "stop_daruma", 220}};
+    for (const auto& f : floors) {
+        const double slotY = cursor;
+        piece("room", f.picture, 120);
+        piece("room", "border0000", 10, -1);
+        auto clip = bundle->createClip(f.clip);
+        clip->setScale(0.5);
+        clip->setPosition(f.x, slotY + 118 - clip->height());
+        tower->addChild(clip);
+    }
+    piece("room2", "entrance0000", 120);
+    piece("room2", "ground0000", 28);
+    EXPECT_DOUBLE_EQ(cursor, 419 + 130 * 3 + 28);
+    tower->setScale(1.5);
+    tower->setPosition(160, 20);
+    h.stage().addChild(tower);
+    sheet("tower");
+}
+
+TEST_F(ContactSheetTest, EveryFontDrawsTheGamesTexts) {
+    BF_slump::load();
+    BF_standard_font::load();
+    BF_level_font::load();
+    BF_ui_font::load();
+    BF_keiyakusho_font::load();
+    background();
+    const std::pair<std::string, std::string> rows[] = {
+        {BF_slump::name(), "家賃集金箱 レベルアップ 123/456 9999垓"},
+        {BF_standard_font::name(), "家賃を受け取る これ以上、ためられないよ！ 鬱蒼 麒麟 ABC xyz"},
+        {BF_level_font::name(), "123万4567G 9999垓G 0123456789"},
+        {BF_ui_font::name(), "その他 住人図鑑 サウンド設定"},
+        {BF_keiyakusho_font::name(), "クラゲもこぴ（以下「甲」という。）と売買契約を締結する。"},
+    };
+    double y = 20;
+    for (const auto& [font, text] : rows) {
+        auto field = std::make_shared<rt::TextField>(1240, 70, text, font, 40, 0xFFFFFF);
+        field->setHAlign("left");
+        field->setPosition(20, y);
+        EXPECT_EQ(field->font()->name(), font);
+        h.stage().addChild(field);
+        y += 80;
+    }
+    sheet("fonts");
+}
+
+}  // namespace
+}  // namespace purrloft
