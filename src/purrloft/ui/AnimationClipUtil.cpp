@@ -1,12 +1,13 @@
 #include "purrloft/ui/AnimationClipUtil.h"
 
-#include "runtime/display/DisplayObjectContainer.h"
+#include "runtime/base/Error.h"
 
 namespace purrloft {
 
-std::shared_ptr<rt::DisplayObject> AnimationClipUtil::createAnimationClip(const std::string& assetId, int) {
-    auto clip = std::make_shared<rt::Sprite>();
-    clip->setName(assetId);
+rt::VectorAnimClipPtr AnimationClipUtil::createAnimationClip(const rt::VectorAnimBundlePtr& bundle,
+                                                             const std::string& assetId, int framesPerSecond) {
+    if (!bundle) throw rt::ArgumentError("animation bundle not loaded: " + assetId);
+    auto clip = bundle->createClip(assetId, framesPerSecond);
     clip->setScale(0.5);
     clip->setTouchable(false);
     return clip;

@@ -47,7 +47,7 @@ std::shared_ptr<Floor> Floor::fromValue(const rt::Value& value, int32_t floorNum
     auto floor = std::make_shared<Floor>(floorNum, 0, -1);
     if (!value.isObject()) return floor;
     const int32_t roomCount = static_cast<int32_t>(RoomInfoHolder::data().size());
-    const int32_t room = storedInt(value.get("roomId"), 0);
+    const int32_t room = storedInt(value.get("roomId"), -1);
     if (room < 0 || room >= roomCount) return floor;
     floor->roomId = room;
     const int32_t resident = storedInt(value.get("residentId"), -1);

@@ -1,5 +1,6 @@
 #include "purrloft/scenes/apart/CharaActionActor.h"
 
+#include "purrloft/resources/CharaAnimBundleHolder.h"
 #include "purrloft/ui/AnimationClipUtil.h"
 
 namespace purrloft {
@@ -7,8 +8,8 @@ namespace purrloft {
 CharaActionActor::CharaActionActor(std::string name, bool newAdded, bool hasAppearAnime, bool hasTalkAnime)
     : charaName(std::move(name)), newAdded_(newAdded), hasAppearAnime_(hasAppearAnime), hasTalkAnime_(hasTalkAnime) {
     if (newAdded_) {
-        if (hasAppearAnime_) appearClip_ = AnimationClipUtil::createAnimationClip("appear_" + charaName);
-        if (hasTalkAnime_) talkClip_ = AnimationClipUtil::createAnimationClip("talk_" + charaName);
+        if (hasAppearAnime_) appearClip_ = AnimationClipUtil::createAnimationClip(CharaAnimBundleHolder::charaBundle(), "appear_" + charaName);
+        if (hasTalkAnime_) talkClip_ = AnimationClipUtil::createAnimationClip(CharaAnimBundleHolder::charaBundle(), "talk_" + charaName);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "purrloft/scenes/apart/NoMoveActor.h"
 
+#include "purrloft/resources/CharaAnimBundleHolder.h"
 #include "purrloft/ui/AnimationClipUtil.h"
 
 namespace purrloft {
@@ -7,7 +8,7 @@ namespace purrloft {
 NoMoveActor::NoMoveActor(std::string name, const std::string& clipId, bool newAdded, bool hasAppearAnime,
                          bool hasTalkAnime)
     : CharaActionActor(std::move(name), newAdded, hasAppearAnime, hasTalkAnime),
-      clip_(AnimationClipUtil::createAnimationClip(clipId)) {}
+      clip_(AnimationClipUtil::createAnimationClip(CharaAnimBundleHolder::charaBundle(), clipId)) {}
 
 std::vector<CharaActionActor::ClipPtr> NoMoveActor::allAnimationClip() const {
     auto clips = CharaActionActor::allAnimationClip();

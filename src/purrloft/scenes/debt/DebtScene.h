@@ -7,6 +7,10 @@ namespace purrloft {
 class DebtScene : public velvane::Scene {
 public:
     DebtScene() = default;
+
+protected:
+    // Nothing is drawn yet.
+    void initDisplay() override {}
 };
 
 }  // namespace purrloft

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <deque>
 #include <set>
 
@@ -12,7 +13,10 @@
 #include "purrloft/scenes/apart/CharaActionActor.h"
 #include "purrloft/scenes/apart/NoMoveActor.h"
 #include "purrloft/scenes/apart/WalkActionActor.h"
+#include "purrloft/resources/CharaAnimBundleHolder.h"
 #include "runtime/display/Quad.h"
+#include "support/HeadlessApp.h"
+#include "velvane/Velvane.h"
 #include "velvane/util/RandomUtil.h"
 
 namespace purrloft {
@@ -21,7 +25,8 @@ namespace {
 // An actor whose clips have known sizes.
 class SizedActor : public CharaActionActor {
 public:
-    SizedActor(std::string name, std::vector<ClipPtr> clips) : CharaActionActor(std::move(name), false, false, false), clips_(std::move(clips)) {}
+    SizedActor(std::string name, std::vector<ClipPtr> clips)
+        : CharaActionActor(std::move(name), false, false, false), clips_(std::move(clips)) {}
     std::vector<ClipPtr> allAnimationClip() const override { return clips_; }
 
 private:
@@ -81,36 +86,59 @@ TEST_F(ActionHelperTest, DarumaStandsLowerInTheSecondGameOnly) {
     }
 }
 
-TEST_F(ActionHelperTest, ActionsCreateTheirActorKinds) {
+// Actors take their clips from the loaded character bundle.
+TEST(ActionTest, ActionsCreateTheirActorKindsWithPlacedClips) {
+    rt::test::HeadlessApp headless;
+    velvane::Velvane::init(headless.stage(), 320, 480, [] {});
+    testdata::installPlayer({{1, 0}});
+    CharaAnimBundleHolder::startLoad();
+    headless.advanceSeconds(1, 40);
+    ASSERT_TRUE(CharaAnimBundleHolder::charaBundle());
+
     Floor floor(1, 1, 0);
     const RoomInfo& room = floor.roomInfo();
-    // The walking direction is drawn afresh for each actor.
-    std::deque<double> draws = {0.9, 0.5, 0.1, 0.5};
+    // The walking direction is drawn afresh for each actor, then the position's x (also when a
+    // centre x replaces it).
+    std::deque<double> draws = {0.9, 0.5, 0.1, 0.5, 0.5};
     velvane::RandomUtil::setRandomSource([&draws] {
         const double r = draws.front();
         draws.pop_front();
         return r;
     });
-    auto right = ResidentInfoHolder::MOKOPI.action->createActor(floor, 0, room, true, -1);
-    auto left = ResidentInfoHolder::MOKOPI.action->createActor(floor, 0, room, false, -1);
+    auto right = ResidentInfoHolder::MOKOPI.action->createActor(floor, 300, room, true, -1);
+    auto left = ResidentInfoHolder::MOKOPI.action->createActor(floor, 300, room, false, -1);
     auto walker = std::dynamic_pointer_cast<WalkActionActor>(right);
     ASSERT_TRUE(walker);
     EXPECT_TRUE(walker->isRight());
     EXPECT_EQ(walker->dx(), 40);
     EXPECT_EQ(walker->range().start(), 12);
     EXPECT_EQ(walker->range().end(), 270);
-    EXPECT_EQ(walker->allAnimationClip().size(), 4u);  // appear, talk, left, right
+    const auto clips = walker->allAnimationClip();
+    ASSERT_EQ(clips.size(), 4u);  // appear, talk, left, right
+    for (const auto& clip : clips) {
+        EXPECT_EQ(clip->x(), clips[0]->x());
+        EXPECT_DOUBLE_EQ(clip->y() + clip->height(), 300 + RoomInfo::DEFAULT_Y);
+        EXPECT_EQ(clip->scaleX(), 0.5);
+        EXPECT_FALSE(clip->touchable());
+    }
     auto leftWalker = std::dynamic_pointer_cast<WalkActionActor>(left);
     ASSERT_TRUE(leftWalker);
     EXPECT_FALSE(leftWalker->isRight());
     EXPECT_EQ(leftWalker->dx(), -40);
     EXPECT_EQ(leftWalker->allAnimationClip().size(), 2u);
 
-    // A standing kind without appear and talk animations has only its standing clip.
+    // A standing kind without appear and talk animations has only its standing clip, centred.
     auto stander = ResidentInfoHolder::DARUMA.action->createActor(floor, 0, room, true, 100);
     ASSERT_TRUE(std::dynamic_pointer_cast<NoMoveActor>(stander));
-    EXPECT_EQ(stander->allAnimationClip().size(), 1u);
+    const auto only = stander->allAnimationClip();
+    ASSERT_EQ(only.size(), 1u);
+    EXPECT_EQ(only[0]->x(), std::trunc(100 - only[0]->width() / 2));
     EXPECT_EQ(stander->charaName, "daruma");
+
+    velvane::RandomUtil::resetRandomSource();
+    CharaAnimBundleHolder::resetForTest();
+    GameService::resetForTest();
+    velvane::Velvane::resetForTest();
 }
 
 }  // namespace
