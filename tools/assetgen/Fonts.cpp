@@ -23,7 +23,9 @@ namespace assetgen {
 namespace {
 
 // Bump when the output changes for the same inputs.
-constexpr const char* kFormatVersion = "font-3";
+constexpr const char* kFormatVersion = "font-4";
+// Symbols the Japanese faces lack (such as U+2122) come from here when it is installed.
+constexpr const char* kSymbolFace = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr char32_t kFallback = 0xFFFD;
 constexpr int kMaxSheet = 4096;
 
@@ -111,7 +113,8 @@ void generateDefaultFont(const Context& ctx) {
     const int size = rt::DefaultFontFiles::SIZE;
 
     std::string key = std::string(kFormatVersion) + "|" + fontFile + "|" + std::to_string(size) + "|" +
-                      hex(fnv1a(readAll(fontFile))) + "|";
+                      hex(fnv1a(readAll(fontFile))) + "|" +
+                      (ctx.fontFile.empty() && fs::is_regular_file(kSymbolFace) ? kSymbolFace : "") + "|";
     for (char32_t c : chars) key += std::to_string(static_cast<unsigned>(c)) + ",";
     const std::string stamp = hex(fnv1a(key)) + "\n";
 
@@ -123,11 +126,14 @@ void generateDefaultFont(const Context& ctx) {
         return;
 
     GlyphRasterizer font(fontFile, size);
+    std::optional<GlyphRasterizer> symbols;
+    if (ctx.fontFile.empty() && fs::is_regular_file(kSymbolFace)) symbols.emplace(kSymbolFace, size);
     std::vector<GlyphRasterizer::Glyph> glyphs;
     std::vector<char32_t> missing;
     for (char32_t c : chars) {
         if (font.hasGlyph(c)) glyphs.push_back(font.render(c));
         else if (c == kFallback) glyphs.push_back(boxGlyph(font));
+        else if (symbols && symbols->hasGlyph(c)) glyphs.push_back(symbols->render(c));
         else if (ctx.literalChars.count(c)) missing.push_back(c);
     }
     if (!missing.empty()) {
