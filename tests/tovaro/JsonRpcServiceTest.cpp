@@ -217,6 +217,25 @@ TEST_F(JsonRpcServiceTest, AFailedRefreshReachesTheCallingServiceAndEndsTheThrea
     EXPECT_EQ(server.calls("publishOnetimeLoginUrl").size(), 1u);
 }
 
+TEST_F(JsonRpcServiceTest, AFailedTokenFetchReachesTheCallingServiceAfterTheAccountsAlert) {
+    logIn();
+    server.failMethod("publishOnetimeLoginUrl", RpcFault::error(1101, "no tokens"));
+    server.failMethod("getAppTokens", RpcFault::error(1500, "maintenance"));
+    auto s = service("account", false);
+    auto outcome = listen(*s);
+    s->postWithAuth("publishOnetimeLoginUrl");
+    ASSERT_TRUE(pump([&] { return dialogShown(); }));
+    EXPECT_EQ(dialogMessage(), "1500 maintenance");
+    EXPECT_TRUE(outcome->faults.empty());
+    closeDialog();
+    ASSERT_EQ(outcome->faults.size(), 1u);
+    EXPECT_EQ(outcome->faults[0], (std::pair<std::string, std::string>{"1500", "maintenance"}));
+    EXPECT_TRUE(settleNetwork(50));
+    EXPECT_EQ(server.calls("publishOnetimeLoginUrl").size(), 1u);
+    EXPECT_EQ(server.calls("refreshAppTokens").size(), 0u);
+    EXPECT_TRUE(AccountService::instance().isLogin());
+}
+
 TEST_F(JsonRpcServiceTest, AnInvalidLoginWithDialogsOffDeletesBothRecordsAndReportsAfterTheAlert) {
     logIn();
     auto store = rt::EncryptedLocalStore::current();

@@ -138,6 +138,8 @@ LoopbackServer::LoopbackServer() : impl_(std::make_unique<Impl>()) {
     impl_->server.Delete(".*", h);
     impl_->server.Patch(".*", h);
     impl_->server.Options(".*", h);
+    // stop() waits for connections a client keeps open; a short idle limit keeps that wait short.
+    impl_->server.set_keep_alive_timeout(1);
 }
 
 LoopbackServer::~LoopbackServer() { stop(); }
