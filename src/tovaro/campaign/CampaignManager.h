@@ -26,7 +26,8 @@ public:
     // The first campaign with that id, else null.
     const Campaign* getCampaign(const std::string& id);
     // One campaign per element, in order, then the array itself to the cache (I/O errors are
-    // ignored). An element that cannot be read throws before anything changes.
+    // ignored); a list that is no array leaves none. An element that cannot be read throws
+    // before anything changes.
     void setCampaigns(const rt::Value& list);
     // The campaign exists and is on at the device's wall-clock time.
     bool isInPeriod(const std::string& id);
