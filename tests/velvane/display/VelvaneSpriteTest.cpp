@@ -17,8 +17,8 @@ class Badge : public VelvaneSprite {};
 class Panel : public VelvaneSprite {
 public:
     void build(const rt::TexturePtr& texture) {
-        image = Z(texture).pos(4, 6).addTo(*this);
-        quad = $(std::make_shared<rt::Quad>(8, 8)).name("dot").addTo(*this);
+        image = Z(texture).pos(4, 6).addTo(this);
+        quad = $(std::make_shared<rt::Quad>(8, 8)).name("dot").addTo(this);
         button = _(texture, 14, 0, 10, 0).y(100).asButton();
         addChild(button);
     }
