@@ -593,20 +593,6 @@ Look lookOf(const std::string& kind) {
 
 }  // namespace
 
-std::vector<std::string> CharacterArt::kinds() {
-    return {"mokopi",   "hige",    "daruma",      "tono",    "angel",  "kigurumi", "mora",
-            "obake",    "mohi",    "metal",       "ke",      "flower", "nise_kurage", "afuro",
-            "oni",      "universe", "rainbow_kigurumi", "kurage", "aloha", "captain", "kaizoku",
-            "genshi",   "tiger",   "monkey",      "senshi",  "shonin", "koumori",  "yusha",
-            "soryo",    "kameru",  "swim_kurage"};
-}
-
-bool CharacterArt::hasKind(const std::string& englishName) {
-    for (const auto& k : kinds())
-        if (k == englishName) return true;
-    return false;
-}
-
 void CharacterArt::draw(const Pen& pen, const std::string& englishName, Layer layer) {
     const Look look = lookOf(englishName);
     Pen p = pen;

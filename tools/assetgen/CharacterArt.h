@@ -18,9 +18,7 @@ public:
 
     enum class Layer { Body, Blink, Mouth };
 
-    // Every kind by englishName, in the order of the resident table.
-    static std::vector<std::string> kinds();
-    static bool hasKind(const std::string& englishName);
+    // The kind by its englishName; throws for a name that is no resident kind.
     static void draw(const art::Pen& pen, const std::string& englishName, Layer layer = Layer::Body);
 };
 

@@ -517,42 +517,26 @@ void ryugujo(const Pen& p) {
 
 }  // namespace
 
-std::vector<std::string> RoomArt::pictures() {
-    return {"00blank",  "01simple",  "02border", "03washitsu", "04heart",      "05wood",        "06iron",
-            "07concrete", "08medetai", "09nordic", "10office",   "11luxury",     "12lab",         "13teienn",
-            "14onsenn", "15fugou",   "16moon",   "17sky",      "18dream_sky",  "19sea_resort",  "20pirate_ship",
-            "21urokogumo", "22zoo",  "23rpg_town", "24cave",   "25rpg_field",  "26ryugujo"};
-}
-
 void RoomArt::draw(const Pen& pen, const std::string& picture) {
+    using Drawer = void (*)(const Pen&);
+    static const std::pair<const char*, Drawer> drawers[] = {
+        {"00blank", blank},          {"01simple", simple},          {"02border", borderRoom},
+        {"03washitsu", washitsu},    {"04heart", heart},            {"05wood", wood},
+        {"06iron", iron},            {"07concrete", concrete},      {"08medetai", medetai},
+        {"09nordic", nordic},        {"10office", office},          {"11luxury", luxury},
+        {"12lab", lab},              {"13teienn", teienn},          {"14onsenn", onsenn},
+        {"15fugou", fugou},          {"16moon", moon},              {"17sky", sky},
+        {"18dream_sky", dreamSky},   {"19sea_resort", seaResort},   {"20pirate_ship", pirateShip},
+        {"21urokogumo", urokogumo},  {"22zoo", zoo},                {"23rpg_town", rpgTown},
+        {"24cave", cave},            {"25rpg_field", rpgField},     {"26ryugujo", ryugujo}};
     Pen p = pen;
     p.line = 1.6;
-    if (picture.size() >= 2 && picture.compare(0, 2, "19") >= 0 && picture.compare(0, 2, "26") <= 0) drawSecondGame(p, picture);
-    else drawFirstGame(p, picture);
-    frame(p);
-}
-
-void RoomArt::drawFirstGame(const Pen& p, const std::string& picture) {
-    using Drawer = void (*)(const Pen&);
-    static const std::pair<const char*, Drawer> drawers[] = {
-        {"00blank", blank},       {"01simple", simple},     {"02border", borderRoom},   {"03washitsu", washitsu},
-        {"04heart", heart},       {"05wood", wood},         {"06iron", iron},       {"07concrete", concrete},
-        {"08medetai", medetai},   {"09nordic", nordic},     {"10office", office},   {"11luxury", luxury},
-        {"12lab", lab},           {"13teienn", teienn},     {"14onsenn", onsenn},   {"15fugou", fugou},
-        {"16moon", moon},         {"17sky", sky},           {"18dream_sky", dreamSky}};
-    for (const auto& [name, drawer] : drawers)
-        if (picture == name) return drawer(p);
-    throw std::runtime_error("no room picture " + picture);
-}
-
-void RoomArt::drawSecondGame(const Pen& p, const std::string& picture) {
-    using Drawer = void (*)(const Pen&);
-    static const std::pair<const char*, Drawer> drawers[] = {
-        {"19sea_resort", seaResort}, {"20pirate_ship", pirateShip}, {"21urokogumo", urokogumo},
-        {"22zoo", zoo},              {"23rpg_town", rpgTown},       {"24cave", cave},
-        {"25rpg_field", rpgField},   {"26ryugujo", ryugujo}};
-    for (const auto& [name, drawer] : drawers)
-        if (picture == name) return drawer(p);
+    for (const auto& [name, drawer] : drawers) {
+        if (picture != name) continue;
+        drawer(p);
+        frame(p);
+        return;
+    }
     throw std::runtime_error("no room picture " + picture);
 }
 

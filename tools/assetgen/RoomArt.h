@@ -16,16 +16,11 @@ public:
     static constexpr double FLOOR_Y = 78;  // top of the floor band
     static constexpr double BORDER_HEIGHT = 8;
 
-    // Every picture name of the room atlases ("00blank", "05wood", ...).
-    static std::vector<std::string> pictures();
-    // Draws the picture with its top left at the pen's origin, in the pen's units.
+    // Draws the picture with its top left at the pen's origin, in the pen's units; throws for
+    // a name that is not a room picture.
     static void draw(const art::Pen& pen, const std::string& picture);
     // The strip under a floor, WIDTH x BORDER_HEIGHT.
     static void border(const art::Pen& pen);
-
-private:
-    static void drawFirstGame(const art::Pen& pen, const std::string& picture);
-    static void drawSecondGame(const art::Pen& pen, const std::string& picture);
 };
 
 }  // namespace assetgen
