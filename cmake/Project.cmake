@@ -2,9 +2,10 @@
 function(purrloft_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wshadow=local -Wnon-virtual-dtor
     -Wno-missing-field-initializers)
-  # g++ 12 reports -Wrestrict inside libstdc++'s own string code at -O2 (a known false positive).
+  # g++ 12 reports -Wrestrict and -Wstringop-overflow inside libstdc++'s own string and vector
+  # code at -O2 (known false positives).
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-    target_compile_options(${target} PRIVATE -Wno-restrict)
+    target_compile_options(${target} PRIVATE -Wno-restrict -Wno-stringop-overflow)
   endif()
   if(PURRLOFT_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
