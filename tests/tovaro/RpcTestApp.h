@@ -22,6 +22,7 @@
 #include "support/UncaughtErrors.h"
 #include "tovaro/FakeApplicationSetting.h"
 #include "tovaro/Platform.h"
+#include "tovaro/TovaroAtlasDefinition.h"
 #include "tovaro/account/AccountService.h"
 #include "tovaro/ad/balance/AdBalanceManager.h"
 #include "tovaro/appli/Application.h"
@@ -35,6 +36,7 @@
 #include "velvane/display/button/SpriteButton.h"
 #include "velvane/display/dialog/AlertDialogWindow.h"
 #include "velvane/display/dialog/DialogUtil.h"
+#include "velvane/display/texture/TextureManager.h"
 
 namespace tovaro::test {
 
@@ -75,6 +77,8 @@ protected:
             rt::BitmapFont::fromFiles(headless->assetsDir() + "/fonts/standard_font.xml"), "standard_font");
         setting = std::make_shared<RpcApplicationSetting>();
         Platform::init(setting, "standard_font", "standard_font");
+        // The drawn alerts of the fault policy are made of the platform's interface images.
+        velvane::TextureManager::instance().prepareLoadByInfo(Platform::tovaroAtlasDefinition());
         server.start();
         ServerRoots roots;
         roots.apiRoot = server.root();
@@ -94,6 +98,7 @@ protected:
         http.reset();
         server.stop();
         resetStatics();
+        velvane::TextureManager::resetForTest();
         velvane::Velvane::resetForTest();
         rt::TextField::resetFonts();
         overlays.reset();
