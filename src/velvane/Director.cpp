@@ -9,13 +9,17 @@
 #include "runtime/base/Number.h"
 #include "runtime/display/Quad.h"
 #include "runtime/display/Stage.h"
+#include "tovaro/account/MemberScene.h"
+#include "tovaro/display/PauseView.h"
 #include "velvane/DirectorSprite.h"
 #include "velvane/Velvane.h"
 #include "velvane/delay/DelayedFunctionCaller.h"
 #include "velvane/development/Console.h"
 #include "velvane/display/AlertToast.h"
 #include "velvane/display/Scene.h"
+#include "velvane/display/SceneClass.h"
 #include "velvane/display/transition/SceneTranstion.h"
+#include "velvane/native_stage/XStageTextManager.h"
 #include "velvane/sound/XSoundManager.h"
 #include "velvane/util/OsUtil.h"
 
@@ -63,6 +67,8 @@ Director::Director() {
     if (!creating)
         throw rt::IllegalOperationError(
             "XDirectorのコンストラクタは直接、呼び出せません。 XDirector.instanceを使用してインスタンスを取得してください");
+    // Member-only scenes detour through the platform login while nobody is logged in.
+    sceneDetour_ = tovaro::MemberScene::loginDetour;
     app_ = rt::App::current();
     if (app_) {
         listenDeactivate();
@@ -251,9 +257,12 @@ void Director::init(DirectorSprite& root, VelvaneInternal) {
 void Director::listenDeactivate() {
     deactivateConn_ = app_->sigDeactivate().add([this] {
         deactivateConn_.disconnect();
-        // iOS keeps its own audio session across the switch; elsewhere the music pauses here.
-        if (!OsUtil::isIos()) XSoundManager::instance().allFadeOut(0);
-        pauseAct();
+        // The pause screen already holds the loop and the sound.
+        if (!isPauseGame_) {
+            // iOS keeps its own audio session across the switch; elsewhere the music pauses here.
+            if (!OsUtil::isIos()) XSoundManager::instance().allFadeOut(0);
+            pauseAct();
+        }
         listenActivate();
     });
 }
@@ -261,8 +270,10 @@ void Director::listenDeactivate() {
 void Director::listenActivate() {
     activateConn_ = app_->sigActivate().add([this] {
         activateConn_.disconnect();
-        if (!OsUtil::isIos()) XSoundManager::instance().resumeBgm();
-        resumeAct();
+        if (!isPauseGame_) {
+            if (!OsUtil::isIos()) XSoundManager::instance().resumeBgm();
+            resumeAct();
+        }
         listenDeactivate();
     });
 }
@@ -277,6 +288,30 @@ void Director::onKeyDown(rt::KeyboardEvent& event) {
         fn();
     else
         popScene(scene->createDefaultBackTranstion());
+}
+
+// --- pause screen ------------------------------------------------------------------------
+
+void Director::pauseGame(const SceneClass& titleSceneClass) {
+    isPauseGame_ = true;
+    if (!OsUtil::isIos()) XSoundManager::instance().allFadeOut(0);
+    pauseAct();
+    XStageTextManager::hideAll();
+    if (pauseView_) pauseView_->removeFromParent(true);
+    pauseView_ = std::make_shared<tovaro::PauseView>(titleSceneClass);
+    if (auto layer = systemTopContainer(velvane_internal)) layer->addChild(pauseView_);
+}
+
+void Director::resumeGame() {
+    if (!OsUtil::isIos()) XSoundManager::instance().resumeBgm();
+    resumeAct();
+    XStageTextManager::showAll();
+    if (pauseView_) {
+        auto view = std::move(pauseView_);
+        view->removeFromParent();
+        view->dispose();
+    }
+    isPauseGame_ = false;
 }
 
 // --- layers and toast ---------------------------------------------------------------------

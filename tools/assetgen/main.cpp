@@ -24,6 +24,7 @@ int main(int argc, char** argv) {
         assetgen::generateAtlases(ctx);
         assetgen::generateSounds(ctx);
         assetgen::generatePlatformAssets(ctx);
+        assetgen::generateIntroAssets(ctx);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "assetgen: %s\n", e.what());
         return 1;

@@ -1,0 +1,7 @@
+#include "tovaro/intro/CharaIntroAtlasDefinition.h"
+
+namespace tovaro {
+
+CharaIntroAtlasDefinition::CharaIntroAtlasDefinition() : AssetTextureAtlasDefinition(ID) {}
+
+}  // namespace tovaro
