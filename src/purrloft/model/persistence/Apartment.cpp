@@ -35,7 +35,8 @@ const std::vector<int32_t>& Apartment::roomCount() const {
     if (!roomCountValid_) {
         roomCount_.assign(RoomInfoHolder::data().size(), 0);
         for (const auto& f : floors) {
-            if (f->roomId >= 0 && static_cast<size_t>(f->roomId) < roomCount_.size()) ++roomCount_[static_cast<size_t>(f->roomId)];
+            const auto id = static_cast<size_t>(f->roomId);
+            if (f->roomId >= 0 && id < roomCount_.size()) ++roomCount_[id];
         }
         roomCountValid_ = true;
     }

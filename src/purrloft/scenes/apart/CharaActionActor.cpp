@@ -8,8 +8,9 @@ namespace purrloft {
 CharaActionActor::CharaActionActor(std::string name, bool newAdded, bool hasAppearAnime, bool hasTalkAnime)
     : charaName(std::move(name)), newAdded_(newAdded), hasAppearAnime_(hasAppearAnime), hasTalkAnime_(hasTalkAnime) {
     if (newAdded_) {
-        if (hasAppearAnime_) appearClip_ = AnimationClipUtil::createAnimationClip(CharaAnimBundleHolder::charaBundle(), "appear_" + charaName);
-        if (hasTalkAnime_) talkClip_ = AnimationClipUtil::createAnimationClip(CharaAnimBundleHolder::charaBundle(), "talk_" + charaName);
+        const auto bundle = CharaAnimBundleHolder::charaBundle();
+        if (hasAppearAnime_) appearClip_ = AnimationClipUtil::createAnimationClip(bundle, "appear_" + charaName);
+        if (hasTalkAnime_) talkClip_ = AnimationClipUtil::createAnimationClip(bundle, "talk_" + charaName);
     }
 }
 
