@@ -1,0 +1,5 @@
+#include "purrloft/GlobalAccessors.h"
+
+#include "purrloft/dev/DebugService.h"
+
+purrloft::DebugService& $debug() { return purrloft::DebugService::instance(); }

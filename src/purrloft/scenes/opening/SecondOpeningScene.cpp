@@ -1,0 +1,19 @@
+#include "purrloft/scenes/opening/SecondOpeningScene.h"
+
+#include <memory>
+
+#include "runtime/display/Quad.h"
+#include "runtime/display/TextField.h"
+#include "tovaro/Platform.h"
+
+namespace purrloft {
+
+void SecondOpeningScene::initDisplay() {
+    addChild(std::make_shared<rt::Quad>(320, 480, 0xC9B6F2));
+    auto title = std::make_shared<rt::TextField>(320, 40, "裏モード", tovaro::Platform::standardFontName(), 20, 0x4C3A5A);
+    title->setHAlign("center");
+    title->setY(200);
+    addChild(title);
+}
+
+}  // namespace purrloft
