@@ -5,9 +5,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdint>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "runtime/data/Amf3.h"
 #include "runtime/storage/File.h"
@@ -21,14 +23,17 @@ namespace {
 rt::Value saveNumber(int64_t n) {
     rt::Value v = rt::Value::object();
     v.asObject().set("n", static_cast<double>(n));
-    rt::Value floors = rt::Value::array();
-    for (int64_t i = 0; i < 20 + n % 200; ++i) floors.asArray().push(static_cast<double>(n * 1000 + i));
-    v.asObject().set("floors", floors);
+    std::vector<double> floors;
+    for (int64_t i = 0; i < 20 + n % 200; ++i) floors.push_back(static_cast<double>(n * 1000 + i));
+    v.asObject().set("floors", rt::Value(rt::TypedVector::ofNumber(std::move(floors))));
     return v;
 }
 
 int64_t numberIn(const std::string& path) {
-    return static_cast<int64_t>(rt::Amf3::decode(rt::File::readBytes(path)).getNumber("n", -1));
+    const std::vector<uint8_t> bytes = rt::File::readBytes(path);
+    const rt::Value value = rt::Amf3::decode(bytes);
+    const rt::Value n = value.get("n");
+    return n.isNumber() ? static_cast<int64_t>(n.asNumber()) : -1;
 }
 
 bool readAll(int fd, void* buffer, size_t size) {
@@ -51,6 +56,7 @@ TEST(ObjectPersistencerCrashTest, AKilledWriterLeavesTheLastOrThePreviousValue) 
     std::mt19937 random(20260101);
     int64_t next = 1;
     constexpr int kRounds = 300;
+    int insideWrite = 0;
     for (int round = 0; round < kRounds; ++round) {
         int fds[2];
         ASSERT_EQ(::pipe(fds), 0);
@@ -67,9 +73,10 @@ TEST(ObjectPersistencerCrashTest, AKilledWriterLeavesTheLastOrThePreviousValue) 
         int64_t last = next - 1;
         const int wanted = 1 + static_cast<int>(random() % 3);
         for (int i = 0; i < wanted; ++i) ASSERT_TRUE(readAll(fds[0], &last, sizeof last)) << "round " << round;
-        // Somewhere inside the next save (or between two).
-        const unsigned spin = random() % 400000;
-        for (unsigned k = 0; k < spin; ++k) asm volatile("" ::: "memory");
+        // Somewhere inside the next save or two: the instant is what is random here, so it is
+        // real time, spent spinning.
+        const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(random() % 8000);
+        while (std::chrono::steady_clock::now() < until) asm volatile("" ::: "memory");
         ::kill(pid, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(pid, &status, 0), pid);
@@ -89,7 +96,10 @@ TEST(ObjectPersistencerCrashTest, AKilledWriterLeavesTheLastOrThePreviousValue) 
         }
         if (::testing::Test::HasFailure()) break;
         next = found + 1;
+        if (rt::File::exists(file + ".tmp")) ++insideWrite;
     }
+    // The kills must also have landed inside saves, not only between them.
+    EXPECT_GT(insideWrite, kRounds / 10);
 }
 
 }  // namespace
