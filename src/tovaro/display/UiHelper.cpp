@@ -7,6 +7,7 @@
 #include "tovaro/Platform.h"
 #include "tovaro/util/TovaroResourcesUtil.h"
 #include "velvane/Director.h"
+#include "velvane/display/SceneClass.h"
 #include "velvane/display/button/SpriteButtonDownDark.h"
 #include "velvane/display/button/TovaroButtonBackground.h"
 #include "velvane/display/helper/TextFieldBuilder.h"
@@ -64,6 +65,17 @@ velvane::SpriteButtonPtr UiHelper::createTovaroButton(const std::string& label, 
     if (name) button->setName(*name);
     button->setButtonWidth(width);
     button->setButtonHeight(height);
+    return button;
+}
+
+velvane::ImageButtonPtr UiHelper::createPauseButton(const velvane::SceneClass& titleSceneClass, double x, double y,
+                                                    rt::TexturePtr texture) {
+    auto button = std::make_shared<velvane::ImageButton>(
+        "pause", texture ? std::move(texture) : TovaroResourcesUtil::getTexture("button_stop0000"));
+    button->setPosition(x, y);
+    button->sigTouch().add([titleSceneClass](const velvane::VelvaneButtonPtr&) {
+        velvane::Director::instance().pauseGame(titleSceneClass);
+    });
     return button;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Factories of the platform's shared buttons: the return button and the labelled platform
-// button, the one every drawn dialog window takes its buttons from.
+// button, the one every drawn dialog window takes its buttons from, and the pause button.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -10,6 +10,10 @@
 #include "runtime/display/Texture.h"
 #include "velvane/display/button/ImageButton.h"
 #include "velvane/display/button/SpriteButton.h"
+
+namespace velvane {
+class SceneClass;
+}
 
 namespace tovaro {
 
@@ -31,6 +35,10 @@ public:
                                                        const std::optional<std::string>& fontName = std::nullopt,
                                                        const std::optional<std::string>& name = std::nullopt,
                                                        int32_t width = -1, int32_t height = -1);
+    // The button "pause" (the picture "button_stop0000" unless one is given) at (x, y): its
+    // touch pauses the game behind the pause view, whose title button leads to that scene.
+    static velvane::ImageButtonPtr createPauseButton(const velvane::SceneClass& titleSceneClass, double x = 280,
+                                                     double y = 0, rt::TexturePtr texture = nullptr);
 };
 
 }  // namespace tovaro

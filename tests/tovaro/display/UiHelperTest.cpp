@@ -7,6 +7,7 @@
 #include "tovaro/TovaroTestApp.h"
 #include "tovaro/util/TovaroResourcesUtil.h"
 #include "velvane/display/Scene.h"
+#include "velvane/display/SceneClass.h"
 #include "velvane/display/button/SpriteButtonDownDark.h"
 #include "velvane/display/button/TovaroButtonBackground.h"
 
@@ -115,6 +116,22 @@ TEST_F(UiHelperTest, ReturnButtonPopsTheScene) {
     headless->stepFrames(40, 40);
     EXPECT_EQ(director().stackScenes().size(), 0u);
     EXPECT_TRUE(errors->empty()) << errors->summary();
+}
+
+TEST_F(UiHelperTest, PauseButton) {
+    struct Title : velvane::Scene {
+        void initDisplay() override {}
+    };
+    const auto title = velvane::SceneClass::of<Title>();
+    auto plain = UiHelper::createPauseButton(title);
+    EXPECT_EQ(plain->name(), "pause");
+    EXPECT_EQ(plain->x(), 280);
+    EXPECT_EQ(plain->y(), 0);
+    EXPECT_EQ(plain->buttonWidth(), TovaroResourcesUtil::getTexture("button_stop0000")->width());
+    auto custom = UiHelper::createPauseButton(title, 10, 20, TovaroResourcesUtil::buttonClose());
+    EXPECT_EQ(custom->x(), 10);
+    EXPECT_EQ(custom->y(), 20);
+    EXPECT_EQ(custom->buttonWidth(), TovaroResourcesUtil::buttonClose()->width());
 }
 
 TEST_F(UiHelperTest, CannotBeConstructed) {
