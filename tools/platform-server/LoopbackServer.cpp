@@ -159,6 +159,10 @@ int LoopbackServer::start(int port) {
     impl_->running = true;
     // The socket listens already, so clients may connect before the thread runs.
     impl_->thread = std::thread([this] { impl_->server.listen_after_bind(); });
+    // A stop() before the thread has entered its loop would be lost and the join would never
+    // return, so start() hands back only a server that is running.
+    for (int i = 0; i < 5000 && !impl_->server.is_running(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return impl_->port;
 }
 
