@@ -155,32 +155,33 @@ std::shared_ptr<velvane::Scene> Purrloft::createScene(const std::string& classNa
     return velvane::make<MoneyScene>();
 }
 
+void Purrloft::createFirstScene(std::shared_ptr<velvane::Scene>& scene) {
+    const auto& flags = $ud().flags;
+    bool hideBars = true;
+    velvane::XSoundManager::SoundPtr music;
+    if (flags[FlagId::COMPLETE_PAY_OFF] && !flags[FlagId::COMPLETE_ENDING]) {
+        scene = createScene("EndingScene");
+    } else if ($g().isSecondGame() && !flags[FlagId::COMPLETE_SECOND_OPENING]) {
+        scene = createScene("SecondOpeningScene");
+    } else if (!flags[FlagId::COMPLETE_OPENING]) {
+        scene = createScene("OpeningScene");
+        music = SoundHolder::createKurageBgm();
+    } else {
+        hideBars = false;
+        scene = createScene(flags[FlagId::TUTORIAL_END_APART_INTRO] ? "MoneyScene" : "ApartScene");
+        music = SoundHolder::createMainBgm();
+    }
+    if (!scene) throw rt::Error("the first scene was not made");
+    if (GlobalTab::instance) GlobalTab::instance->setVisible(!hideBars);
+    if (GlobalHeader::instance) GlobalHeader::instance->setVisible(!hideBars);
+    if (music) velvane::XSoundManager::instance().playBgmLoop(music);
+}
+
 void Purrloft::createSceneAndStart() {
     tovaro::AdVideoUtil::setVideoMute(!$ud().enableBgm);
     std::shared_ptr<velvane::Scene> scene;
     try {
-        const UserData& ud = $ud();
-        const auto& flags = ud.flags;
-        bool hideBars = true;
-        velvane::XSoundManager::SoundPtr music;
-        if (flags[FlagId::COMPLETE_PAY_OFF] && !flags[FlagId::COMPLETE_ENDING]) {
-            scene = createScene("EndingScene");
-        } else if ($g().isSecondGame() && !flags[FlagId::COMPLETE_SECOND_OPENING]) {
-            scene = createScene("SecondOpeningScene");
-        } else if (!flags[FlagId::COMPLETE_OPENING]) {
-            scene = createScene("OpeningScene");
-            music = SoundHolder::createKurageBgm();
-        } else {
-            hideBars = false;
-            scene = createScene(flags[FlagId::TUTORIAL_END_APART_INTRO] ? "MoneyScene" : "ApartScene");
-            music = SoundHolder::createMainBgm();
-        }
-        if (!scene) throw rt::Error("the first scene was not made");
-        if (hideBars) {
-            GlobalTab::instance->setVisible(false);
-            GlobalHeader::instance->setVisible(false);
-        }
-        if (music) velvane::XSoundManager::instance().playBgmLoop(music);
+        createFirstScene(scene);
     } catch (...) {
         const bool mayRetry = !velvane::OsUtil::isEmulator() || !scene;
         if (!mayRetry || retryCnt_ >= MAX_RETRY) throw;

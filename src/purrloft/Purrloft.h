@@ -63,6 +63,9 @@ private:
     void onFrameworkReady();
     void onGameReady();
     void createSceneAndStart();
+    // Chooses the first scene from the progress flags and makes it (kept in scene as soon as it
+    // exists), with the bars and the music that go with it.
+    void createFirstScene(std::shared_ptr<velvane::Scene>& scene);
     std::shared_ptr<velvane::Scene> createScene(const std::string& className);
     void onKeyDown(rt::KeyboardEvent& event);
     void getInfomation(std::function<void()> onComplete);
