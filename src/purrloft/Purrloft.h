@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "purrloft/dev/DebugSetting.h"
+#include "purrloft/dev/DebugSettingHolder.h"
 #include "runtime/signals/Signal.h"
 
 namespace rt {
@@ -34,7 +34,7 @@ public:
 
     // Starts the game on the app (start-up, part one); the rest follows from the framework's and
     // the rules service's callbacks. The preset is the release one outside tests.
-    explicit Purrloft(rt::App& app, const DebugSetting& preset = DebugSetting{});
+    explicit Purrloft(rt::App& app, const DebugSetting& preset = DebugSettingHolder::RELEASE);
     ~Purrloft();
     Purrloft(const Purrloft&) = delete;
     Purrloft& operator=(const Purrloft&) = delete;
