@@ -4,6 +4,7 @@
 
 #include "runtime/app/App.h"
 #include "runtime/base/Error.h"
+#include "tovaro/PlatformStartUp.h"
 #include "tovaro/TovaroAtlasDefinition.h"
 #include "tovaro/TovaroFukidashiAtlasDefinition.h"
 #include "tovaro/TovaroSleepAtlasDefinition.h"
@@ -40,7 +41,8 @@ Platform::Platform() {
 Platform::~Platform() = default;
 
 Platform& Platform::init(std::shared_ptr<ApplicationSetting> setting, const std::string& levelScoreFontName,
-                         const std::string& standardFontName, ApplicationSetting::UncaughtErrorEvents*) {
+                         const std::string& standardFontName,
+                         ApplicationSetting::UncaughtErrorEvents* uncaughtErrorEvents) {
     State& s = state();
     if (s.instance) return *s.instance;
     // The program's --set options may point the client at other servers (a local one).
@@ -53,6 +55,7 @@ Platform& Platform::init(std::shared_ptr<ApplicationSetting> setting, const std:
     s.levelScoreFontName = levelScoreFontName;
     s.standardFontName = standardFontName;
     s.instance = std::move(platform);
+    PlatformStartUp::run(*s.instance, s.instance->_appliSetting.get(), uncaughtErrorEvents);
     return *s.instance;
 }
 
@@ -107,6 +110,7 @@ void Platform::setTovaroSleepAtlasDefinition(std::shared_ptr<const TovaroSleepAt
 }
 
 void Platform::resetForTest() {
+    PlatformStartUp::resetForTest();
     auto old = std::move(state().instance);
     old.reset();
     state() = State{};

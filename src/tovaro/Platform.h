@@ -19,8 +19,9 @@ public:
     static constexpr int TEXTURE_SCALE_FACTOR = 2;
 
     // The first call takes the server roots from the running app's settings, makes the instance,
-    // keeps the setting and stores the font names; every later call returns that instance and
-    // ignores its arguments. A root that is not acceptable throws rt::ArgumentError.
+    // keeps the setting, stores the font names and runs the start-up steps (PlatformStartUp);
+    // every later call returns that instance and ignores its arguments. A root that is not
+    // acceptable throws rt::ArgumentError.
     static Platform& init(std::shared_ptr<ApplicationSetting> setting, const std::string& levelScoreFontName,
                           const std::string& standardFontName,
                           ApplicationSetting::UncaughtErrorEvents* uncaughtErrorEvents = nullptr);

@@ -1,0 +1,45 @@
+#include "tovaro/account/GetAppTokenScene.h"
+
+#include "runtime/base/Error.h"
+#include "tovaro/Platform.h"
+#include "tovaro/account/AccountService.h"
+#include "tovaro/display/LoadingIcon.h"
+#include "velvane/Director.h"
+#include "velvane/development/Console.h"
+
+namespace tovaro {
+
+GetAppTokenScene::GetAppTokenScene() {
+    LoadingIcon::show();
+    iconShown_ = true;
+    sigSceneActive().add([this](const velvane::ScenePtr&) { fetch(); });
+}
+
+void GetAppTokenScene::fetch() {
+    if (fetching_) return;
+    fetching_ = true;
+    auto self = selfAs<GetAppTokenScene>();
+    AccountService& account = AccountService::instance();
+    account.getAppTokens([self](const std::string&, const std::string&) { self->finish(); },
+                         [self] {
+                             AccountService& service = AccountService::instance();
+                             if (!service.isLogin()) service.deleteAuthToken();
+                             self->finish();
+                         });
+}
+
+void GetAppTokenScene::finish() {
+    if (iconShown_) {
+        LoadingIcon::hide();
+        iconShown_ = false;
+    }
+    velvane::ScenePtr title;
+    try {
+        title = Platform::appliSetting().createTitleScene();
+    } catch (const rt::Error& e) {
+        velvane::Console::warning(e.message());
+    }
+    if (title) velvane::Director::instance().replaceScene(title);
+}
+
+}  // namespace tovaro
