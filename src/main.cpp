@@ -1,16 +1,25 @@
-// The program: parses the command line, starts the runtime's main loop and returns its exit code.
+// The program: parses the command line, makes the runtime services the framework and the
+// platform client reach (sound, HTTP, native overlays), starts the game and runs the main loop.
 #include <cstdio>
 #include <exception>
+#include <memory>
 
+#include "purrloft/Purrloft.h"
 #include "runtime/app/App.h"
 #include "runtime/app/AppOptions.h"
-#include "velvane/Velvane.h"
+#include "runtime/native/DesktopOverlays.h"
+#include "runtime/net/CurlTransport.h"
+#include "runtime/net/Http.h"
+#include "runtime/sound/SoundMixer.h"
 
 int main(int argc, char** argv) {
     try {
         rt::App app(rt::AppOptions::parse(argc, argv));
-        // Until the game's main class starts the framework itself, the callback shows no scene.
-        velvane::Velvane::init(app.stage(), 320, 480, [] {});
+        // Declared after the app and before the game, so they outlive the game and go before the app.
+        rt::SoundMixer sound(app, rt::SoundMixer::createDefaultBackend(app));
+        rt::net::Http http(app, std::make_unique<rt::net::CurlTransport>());
+        rt::native::DesktopOverlays overlays(app, &http);
+        purrloft::Purrloft game(app);
         return app.run();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "purrloft: %s\n", e.what());
