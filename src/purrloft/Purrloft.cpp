@@ -37,6 +37,7 @@
 #include "runtime/display/Stage.h"
 #include "runtime/render/Renderer.h"
 #include "tovaro/Platform.h"
+#include "tovaro/account/GetAppTokenScene.h"
 #include "tovaro/ad/AdmobInterstitialHelper.h"
 #include "tovaro/ad/MiniBannerCreator.h"
 #include "tovaro/infomation/InfomationService.h"
@@ -93,7 +94,10 @@ bool Purrloft::alreadyOpenErrorDialog() { return classState().alreadyOpenErrorDi
 double Purrloft::lastBuyRoomPrice() { return classState().lastBuyRoomPrice; }
 void Purrloft::setLastBuyRoomPrice(double price) { classState().lastBuyRoomPrice = price; }
 void Purrloft::setSceneFactoryForTest(SceneFactory factory) { sceneFactory() = std::move(factory); }
-void Purrloft::resetForTest() { classState() = ClassState{}; }
+void Purrloft::resetForTest() {
+    classState() = ClassState{};
+    tovaro::GetAppTokenScene::setSceneWithoutTitle(nullptr);
+}
 
 Purrloft::Purrloft(rt::App& app, const DebugSetting& preset) : app_(app), preset_(preset) {
     setting_ = std::make_shared<PurrloftApplicationSetting>();
@@ -143,6 +147,13 @@ void Purrloft::onGameReady() {
     classState().darkQuad = quad;
 
     $g().start();
+    // After a return from the platform's login the game's first scene follows, as the settings
+    // record names no title scene.
+    tovaro::GetAppTokenScene::setSceneWithoutTitle([this] {
+        std::shared_ptr<velvane::Scene> scene;
+        createFirstScene(scene);
+        return scene;
+    });
     createSceneAndStart();
 }
 

@@ -341,5 +341,20 @@ TEST_F(PurrloftTest, ASecondLaunchLoadsTheSaveAndCreditsTheTimeInBetween) {
     EXPECT_EQ($g().rent->currentGold(), std::floor(rate * 600));
 }
 
+TEST_F(PurrloftTest, AfterTheLoginCommandTheGamesFirstSceneFollows) {
+    launch();
+    saveWithFlags({FlagId::COMPLETE_OPENING, FlagId::TUTORIAL_END_APART_INTRO});
+    launch();
+    const auto first = director().runningScene();
+    // The server knows no tokens for this device.
+    requests->reply("_jsonrpc/account", rt::net::FakeTransport::ok(R"({"jsonrpc":"2.0","id":1,"result":{}})"));
+    headless->app().invoke({"potemaru-purrloft://login"});
+    advance(0.5);
+    for (int i = 0; i < 200 && runningSceneName() != "MoneyScene"; ++i) advance(0.1);
+    EXPECT_EQ(runningSceneName(), "MoneyScene");
+    EXPECT_NE(director().runningScene(), first);
+    EXPECT_TRUE(GlobalTab::instance->visible());
+}
+
 }  // namespace
 }  // namespace purrloft::test

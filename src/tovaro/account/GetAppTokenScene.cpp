@@ -9,6 +9,17 @@
 
 namespace tovaro {
 
+namespace {
+
+GetAppTokenScene::SceneMaker& sceneWithoutTitle() {
+    static GetAppTokenScene::SceneMaker maker;
+    return maker;
+}
+
+}  // namespace
+
+void GetAppTokenScene::setSceneWithoutTitle(SceneMaker maker) { sceneWithoutTitle() = std::move(maker); }
+
 GetAppTokenScene::GetAppTokenScene() {
     LoadingIcon::show();
     iconShown_ = true;
@@ -36,6 +47,7 @@ void GetAppTokenScene::finish() {
     velvane::ScenePtr title;
     try {
         title = Platform::appliSetting().createTitleScene();
+        if (!title && sceneWithoutTitle()) title = sceneWithoutTitle()();
     } catch (const rt::Error& e) {
         velvane::Console::warning(e.message());
     }

@@ -1,7 +1,10 @@
 #pragma once
 // The scene the custom-URL command "login" opens: it shows the loading indicator, asks the
 // account service for the app tokens once it is active, and then replaces itself with the
-// settings record's title scene (it stays when the record names none).
+// settings record's title scene, or, when the record names none, with the game's own choice
+// (it stays when there is neither).
+#include <functional>
+
 #include "velvane/display/Scene.h"
 
 namespace tovaro {
@@ -9,6 +12,10 @@ namespace tovaro {
 class GetAppTokenScene : public velvane::Scene {
 public:
     GetAppTokenScene();
+
+    // The game's choice of scene for when the settings record names no title scene.
+    using SceneMaker = std::function<velvane::ScenePtr()>;
+    static void setSceneWithoutTitle(SceneMaker maker);
 
 protected:
     void initDisplay() override {}
