@@ -68,6 +68,7 @@ void FakeWebView::dispose() {
 }
 
 void FakeWebView::completeLoad(const std::string& title) {
+    const auto keep = weak_from_this().lock();  // a listener may drop the last owner
     if (disposed_ || pending_.empty()) return;
     std::string url = pending_;
     bool isNew = pendingIsNew_;
@@ -87,6 +88,7 @@ void FakeWebView::completeLoad(const std::string& title) {
 }
 
 void FakeWebView::failLoad(const std::string& text, int errorID) {
+    const auto keep = weak_from_this().lock();  // a listener may drop the last owner
     if (disposed_) return;
     WebViewErrorEvent e{errorID, text, pending_};
     pending_.clear();
@@ -95,6 +97,7 @@ void FakeWebView::failLoad(const std::string& text, int errorID) {
 }
 
 bool FakeWebView::navigate(const std::string& url) {
+    const auto keep = weak_from_this().lock();  // a listener may drop the last owner
     if (disposed_) return false;
     LocationChangeEvent changing(url);
     sigLocationChanging().dispatch(changing);

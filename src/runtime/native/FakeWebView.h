@@ -1,6 +1,7 @@
 #pragma once
 // A native web view for headless tests: records what it was asked to load and raises the
 // events a test scripts (or, by default, completes every load on the next step).
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,7 @@ namespace rt::native {
 
 class FakeOverlays;
 
-class FakeWebView : public NativeWebView {
+class FakeWebView : public NativeWebView, public std::enable_shared_from_this<FakeWebView> {
 public:
     struct Load {
         std::string url;      // "about:blank" for loadString

@@ -30,8 +30,10 @@ protected:
         step();
         return scene;
     }
-    rt::native::FakeWebView* fake(const WebViewScene& scene) {
-        return scene.webView() ? dynamic_cast<rt::native::FakeWebView*>(scene.webView()->webView().get()) : nullptr;
+    // Shared: the scene drops its view on an error, and the test may still poke it afterwards.
+    std::shared_ptr<rt::native::FakeWebView> fake(const WebViewScene& scene) {
+        return scene.webView() ? std::dynamic_pointer_cast<rt::native::FakeWebView>(scene.webView()->webView())
+                               : nullptr;
     }
 
     velvane::ScenePtr first;
@@ -41,7 +43,7 @@ protected:
 
 TEST_F(WebViewSceneTest, AWebViewBelowTheBarLoadsThePageWithTheConnectingIcon) {
     auto scene = open();
-    auto* view = fake(*scene);
+    auto view = fake(*scene);
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->loads().at(0).url, "https://help.example/page.html");
     // The 640 x 960 screen draws the stage at twice its size: 80 pixels for the 40-point bar.
@@ -72,7 +74,7 @@ TEST_F(WebViewSceneTest, TheFirstMatchingPrefixSendsTheLocationToTheBrowserOnce)
     scene->addExternalBrowseDomain("https://maker.example/");
     scene->addExternalBrowseDomain("https://maker.example/shop/");
     step(2);
-    auto* view = fake(*scene);
+    auto view = fake(*scene);
     EXPECT_FALSE(view->navigate("https://maker.example/shop/item"));
     EXPECT_EQ(opened, (std::vector<std::string>{"https://maker.example/shop/item"}));
     step(20);
@@ -84,7 +86,7 @@ TEST_F(WebViewSceneTest, WithoutPopTheLinkOpensTheBrowserAndThePageStays) {
     scene->popSceneWhenExternalNavigate = false;
     scene->addExternalBrowseDomain("https://sns.example/");
     step(2);
-    auto* view = fake(*scene);
+    auto view = fake(*scene);
     EXPECT_FALSE(view->navigate("https://sns.example/share"));
     EXPECT_EQ(opened.size(), 1u);
     EXPECT_EQ(scene->connectingIcon()->parent(), nullptr);
@@ -109,7 +111,7 @@ TEST_F(WebViewSceneTest, APageThatBeginsWithAPrefixGoesToTheBrowserOnItsFirstLoa
 
 TEST_F(WebViewSceneTest, AnErrorShowsTheDialogOnceAndPops) {
     auto scene = open();
-    auto* view = fake(*scene);
+    auto view = fake(*scene);
     view->setAutoComplete(false);
     view->loadURL("https://help.example/broken");
     view->failLoad();
