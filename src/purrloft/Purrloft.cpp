@@ -110,7 +110,7 @@ Purrloft::Purrloft(rt::App& app, const DebugSetting& preset) : app_(app), preset
     velvane::Velvane::init(app_.stage(), 320, 480, [this] { onFrameworkReady(); });
 }
 
-Purrloft::~Purrloft() = default;
+Purrloft::~Purrloft() { tovaro::GetAppTokenScene::setSceneWithoutTitle(nullptr); }
 
 void Purrloft::onFrameworkReady() {
     $debug().initialize(preset_);
