@@ -9,7 +9,6 @@
 
 namespace {
 
-
 void BM_Amf3Encode(benchmark::State& state) {
     const rt::Value graph = rt::test::saveSizedGraph();
     size_t bytes = 0;

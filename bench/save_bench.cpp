@@ -13,7 +13,6 @@
 
 namespace {
 
-
 // Steady state: the file and its three backups exist, so every write rotates all of them.
 void BM_SaveUserSizedObject(benchmark::State& state) {
     rt::test::TempDir dir("purrloft-save-bench");
