@@ -33,7 +33,7 @@ void Painter::drawQuad(const QuadGeometry& quad, const std::shared_ptr<TextureBa
     }
     // A fully transparent quad is left out, so it cannot split a run.
     if (!visible) return;
-    append(tri, 6, texture);
+    append(tri, 6, texture, blend_);
 }
 
 void Painter::drawRecording(const Recording& recording, double alpha) {
@@ -45,7 +45,7 @@ void Painter::drawRecording(const Recording& recording, double alpha) {
         buffer.clear();
         buffer.reserve(run.vertices.size());
         for (const Vertex& v : run.vertices) buffer.push_back(transformed(v, matrix_, a));
-        append(buffer.data(), buffer.size(), run.texture);
+        append(buffer.data(), buffer.size(), run.texture, run.blend);
     }
 }
 
@@ -57,17 +57,20 @@ void Painter::endRecording() {
     if (!recordings_.empty()) recordings_.pop_back();
 }
 
-void Painter::append(const Vertex* tri, size_t count, const std::shared_ptr<TextureBase>& texture) {
+void Painter::append(const Vertex* tri, size_t count, const std::shared_ptr<TextureBase>& texture,
+                     BlendMode blend) {
     if (count == 0) return;
     if (!recordings_.empty()) {
         auto& runs = recordings_.back()->runs;
-        if (runs.empty() || runs.back().texture != texture) runs.push_back(DrawRun{texture, {}});
+        if (runs.empty() || runs.back().texture != texture || runs.back().blend != blend)
+            runs.push_back(DrawRun{texture, {}, blend});
         runs.back().vertices.insert(runs.back().vertices.end(), tri, tri + count);
         return;
     }
-    if (hasPending_ && pending_.texture != texture) flush();
+    if (hasPending_ && (pending_.texture != texture || pending_.blend != blend)) flush();
     if (!hasPending_) {
         pending_.texture = texture;
+        pending_.blend = blend;
         pending_.vertices.clear();
         hasPending_ = true;
     }

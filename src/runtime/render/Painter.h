@@ -25,10 +25,14 @@ struct QuadGeometry {
     Vertex v[4];
 };
 
-// Triangles already transformed into one space, grouped in runs of one texture.
+// How drawn colours meet what lies below: the usual alpha blend, or added light (glows, sparks).
+enum class BlendMode : uint8_t { Normal, Add };
+
+// Triangles already transformed into one space, grouped in runs of one texture and blend mode.
 struct DrawRun {
     std::shared_ptr<TextureBase> texture;  // null: plain colour
     std::vector<Vertex> vertices;           // three per triangle
+    BlendMode blend = BlendMode::Normal;
 };
 
 struct Recording {
@@ -65,6 +69,9 @@ public:
     void drawQuad(const QuadGeometry& quad, const std::shared_ptr<TextureBase>& texture, double alpha);
     // Replays a recording made in some space, transformed by the current matrix, at an alpha.
     void drawRecording(const Recording& recording, double alpha);
+    // The blend mode of the quads drawn from now on; a change starts a new run.
+    BlendMode blendMode() const { return blend_; }
+    void setBlendMode(BlendMode mode) { blend_ = mode; }
 
     // While recording, quads go into the recording instead of the backend (nesting allowed).
     void beginRecording(Recording* into);
@@ -77,11 +84,12 @@ public:
     void resetStats() { drawCalls_ = 0; }
 
 private:
-    void append(const Vertex* tri, size_t count, const std::shared_ptr<TextureBase>& texture);
+    void append(const Vertex* tri, size_t count, const std::shared_ptr<TextureBase>& texture, BlendMode blend);
 
     RenderBackend* backend_;
     Matrix matrix_;
     std::vector<Matrix> stack_;
+    BlendMode blend_ = BlendMode::Normal;
     DrawRun pending_;
     bool hasPending_ = false;
     std::vector<Recording*> recordings_;

@@ -157,7 +157,12 @@ struct Renderer::Impl : RenderBackend {
                 i += 3;
             }
         }
-        if (rasterise) SDL_RenderGeometry(sdl, texture, scratch.data(), static_cast<int>(out), nullptr, 0);
+        if (!rasterise) return;
+        const SDL_BlendMode mode = run.blend == BlendMode::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+        // Textures are shared by runs of either mode; plain colour follows the draw mode.
+        if (texture) SDL_SetTextureBlendMode(texture, mode);
+        SDL_SetRenderDrawBlendMode(sdl, mode);
+        SDL_RenderGeometry(sdl, texture, scratch.data(), static_cast<int>(out), nullptr, 0);
     }
 };
 
