@@ -16,7 +16,8 @@ constexpr float kDegrees = static_cast<float>(std::numbers::pi / 180.0);
 
 float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 
-uint8_t channel(float v) { return static_cast<uint8_t>(std::lround(clamp01(v) * 255.0f)); }
+// Rounded by adding a half: lround costs more than the rest of a particle's colour.
+uint8_t channel(float v) { return static_cast<uint8_t>(clamp01(v) * 255.0f + 0.5f); }
 
 uint32_t packRgb(const ParticleColor& c) {
     return (uint32_t(channel(c.red)) << 16) | (uint32_t(channel(c.green)) << 8) | uint32_t(channel(c.blue));
@@ -116,7 +117,7 @@ void ParticleSystem::advanceParticle(Particle& p, float dt) const {
         // Radial acceleration pushes away from the point of emission, tangential acceleration
         // at right angles to it.
         const float dx = p.x - p.startX, dy = p.y - p.startY;
-        const float distance = std::max(0.01f, std::hypot(dx, dy));
+        const float distance = std::max(0.01f, std::sqrt(dx * dx + dy * dy));
         const float rx = dx / distance, ry = dy / distance;
         const float ax = static_cast<float>(c.gravityX) + rx * p.radialAccel - ry * p.tangentialAccel;
         const float ay = static_cast<float>(c.gravityY) + ry * p.radialAccel + rx * p.tangentialAccel;
@@ -141,7 +142,10 @@ void ParticleSystem::advanceTime(double seconds) {
     size_t kept = 0;
     for (Particle& p : particles_) {
         advanceParticle(p, dt);
-        if (p.age < p.lifespan) particles_[kept++] = p;
+        if (p.age < p.lifespan) {
+            if (&particles_[kept] != &p) particles_[kept] = p;
+            ++kept;
+        }
     }
     particles_.resize(kept);
 
