@@ -57,6 +57,7 @@ struct Renderer::Impl : RenderBackend {
     std::unordered_map<uint64_t, CachedTexture> textures;
     std::vector<SDL_Vertex> scratch;
     bool rasterise = true;
+    SDL_Rect viewport{};  // the stage's pixels; every scissor lies inside it
 
     ~Impl() override { release(); }
 
@@ -163,6 +164,16 @@ struct Renderer::Impl : RenderBackend {
         // Textures are shared by runs of either mode; plain colour follows the draw mode.
         if (texture) SDL_SetTextureBlendMode(texture, mode);
         SDL_SetRenderDrawBlendMode(sdl, mode);
+        if (run.clip) {
+            SDL_Rect scissor = pixelRect(*run.clip);
+            SDL_Rect inside{};
+            // An empty rectangle would turn SDL's clipping off: nothing of the run shows.
+            if (!SDL_IntersectRect(&scissor, &viewport, &inside)) return;
+            SDL_RenderSetClipRect(sdl, &inside);
+            SDL_RenderGeometry(sdl, texture, scratch.data(), static_cast<int>(out), nullptr, 0);
+            SDL_RenderSetClipRect(sdl, &viewport);
+            return;
+        }
         SDL_RenderGeometry(sdl, texture, scratch.data(), static_cast<int>(out), nullptr, 0);
     }
 };
@@ -249,6 +260,7 @@ void Renderer::render(Stage& stage) {
     SDL_SetRenderDrawColor(sdl, channel(color, 16), channel(color, 8), channel(color, 0), 255);
     SDL_RenderFillRect(sdl, &vp);
     // Nothing of the stage spills into the bands.
+    impl_->viewport = vp;
     SDL_RenderSetClipRect(sdl, &vp);
     SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
 
