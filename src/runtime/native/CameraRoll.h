@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "runtime/native/CurrentInstance.h"
+
 namespace rt {
 class Bitmap;
 }
@@ -13,13 +15,12 @@ namespace rt::native {
 
 enum class PermissionStatus { Granted, Denied, NotDetermined };
 
-class CameraRoll {
+class CameraRoll : public CurrentInstance<CameraRoll> {
 public:
-    virtual ~CameraRoll();
+    virtual ~CameraRoll() = default;
     CameraRoll(const CameraRoll&) = delete;
     CameraRoll& operator=(const CameraRoll&) = delete;
 
-    static CameraRoll* current();
 
     virtual bool supportsAddBitmapData() const = 0;
     virtual void requestPermission(std::function<void(PermissionStatus)> answer) = 0;
@@ -28,7 +29,7 @@ public:
                                std::function<void(const std::string& error)> onError) = 0;
 
 protected:
-    CameraRoll();
+    CameraRoll() = default;
 };
 
 }  // namespace rt::native

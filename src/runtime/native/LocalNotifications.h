@@ -5,6 +5,8 @@
 // that still exists is current() (the program makes the desktop's, tests a fake).
 #include <functional>
 #include <string>
+
+#include "runtime/native/CurrentInstance.h"
 #include <vector>
 
 #include "runtime/signals/Signal.h"
@@ -29,13 +31,12 @@ struct LocalNotification {
 
 enum class AuthorisationStatus { NotDetermined, Authorised, Denied };
 
-class LocalNotifications {
+class LocalNotifications : public CurrentInstance<LocalNotifications> {
 public:
-    virtual ~LocalNotifications();
+    virtual ~LocalNotifications() = default;
     LocalNotifications(const LocalNotifications&) = delete;
     LocalNotifications& operator=(const LocalNotifications&) = delete;
 
-    static LocalNotifications* current();
 
     virtual bool isSupported() const = 0;
     // The channels notifications are posted on, replacing earlier ones.
@@ -55,7 +56,7 @@ public:
     Signal<int>& sigSelected() { return sigSelected_; }
 
 protected:
-    LocalNotifications();
+    LocalNotifications() = default;
 
 private:
     Signal<int> sigSelected_;

@@ -4,6 +4,8 @@
 // the call. The implementation made last that still exists is current().
 #include <string>
 
+#include "runtime/native/CurrentInstance.h"
+
 #include "runtime/signals/Signal.h"
 
 namespace rt {
@@ -12,13 +14,12 @@ class Bitmap;
 
 namespace rt::native {
 
-class ShareSheet {
+class ShareSheet : public CurrentInstance<ShareSheet> {
 public:
-    virtual ~ShareSheet();
+    virtual ~ShareSheet() = default;
     ShareSheet(const ShareSheet&) = delete;
     ShareSheet& operator=(const ShareSheet&) = delete;
 
-    static ShareSheet* current();
 
     virtual bool isSupported() const = 0;
     // The picture is copied before the call returns.
@@ -31,7 +32,7 @@ public:
     Signal<>& sigClosed() { return sigClosed_; }
 
 protected:
-    ShareSheet();
+    ShareSheet() = default;
 
 private:
     Signal<> sigComplete_, sigCancelled_, sigClosed_;
