@@ -135,6 +135,13 @@ std::vector<DisplayObject*> ScrollContainer::contentItems() const {
     return items;
 }
 
+void ScrollContainer::addContentQuietly(DisplayObjectPtr child) {
+    const bool was = measuring_;
+    measuring_ = true;
+    viewPort_->addChild(std::move(child));
+    measuring_ = was;
+}
+
 LayoutSize ScrollContainer::measureContent() {
     const std::vector<DisplayObject*> items = contentItems();
     if (layout_) return layout_->arrange(items, viewWidth_, viewHeight_);

@@ -127,6 +127,8 @@ protected:
     // Lays the content out when asked to, and keeps a view at rest within its edges.
     void validate();
     std::vector<DisplayObject*> contentItems() const;
+    // Adds content without asking for a new layout (rows that place themselves).
+    void addContentQuietly(DisplayObjectPtr child);
 
 private:
     enum class Motion { NONE, THROW, TWEEN };
