@@ -154,7 +154,7 @@ private:
     void releaseTouch();
     bool canScroll(int axis) const;
     double coordinate(const Touch& touch, int axis) const;
-    void setPosition(int axis, double value);
+    void setScrollPosition(int axis, double value);
     void startTween(int axis, double to, double duration);
     void settle(int axis, double seconds);
     void finishMotion();

@@ -30,10 +30,11 @@ TouchPress::Change TouchPress::handle(const TouchEvent& event, DisplayObject& ow
         down_ = inside;
         return down_ ? Change::DOWN : Change::UP;
     }
+    // A release on the owner completes the press, also after the touch strayed and came back.
     const bool wasDown = down_;
     id_ = -1;
     down_ = false;
-    if (wasDown && inside) return Change::TRIGGERED;
+    if (inside) return Change::TRIGGERED;
     return wasDown ? Change::UP : Change::NONE;
 }
 

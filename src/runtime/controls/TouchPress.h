@@ -1,9 +1,9 @@
 #pragma once
 // The press of a tap control (a button, a list row, a switch): the touch that holds it, whether
 // it is down, and whether its release completes it. A press follows its touch out of the
-// control (let go more than MARGIN points outside it, taken up again when the touch returns)
-// and is lost for good once another object, such as a scroll view that starts dragging, claims
-// the touch.
+// control (let go more than MARGIN points outside it, taken up again when the touch returns),
+// completes when the touch ends within that margin, and is lost for good once another object,
+// such as a scroll view that starts dragging, claims the touch.
 #include "runtime/display/DisplayObject.h"
 #include "runtime/display/Touch.h"
 
