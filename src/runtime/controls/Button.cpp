@@ -17,6 +17,7 @@ Button::Button(std::string label)
     label_ = std::make_shared<TextField>(1, 1, std::move(label), theme.fontName(), theme.fontSize, theme.textColor);
     label_->setTouchable(false);
     label_->setWordWrap(false);
+    label_->setAutoScale(true);  // a long text shrinks to its box
     addChild(label_);
     addEventListener(Event::TOUCH, [this](Event& e) { onTouch(static_cast<TouchEvent&>(e)); });
     addEventListener(Event::REMOVED_FROM_STAGE, [this](Event& e) {
@@ -65,9 +66,13 @@ void Button::refresh() {
     if (std::isfinite(explicitWidth_)) {
         width_ = explicitWidth_;
     } else {
+        // Measured at its full size; only a label wider than a set width shrinks.
+        label_->setAutoScale(false);
         label_->setWidth(4096);
+        label_->setHeight(4096);
         label_->setHAlign("left");
         width_ = std::max(height_, std::ceil(label_->textBounds().right()) + 2 * theme.buttonPaddingX);
+        label_->setAutoScale(true);
     }
     skin_->setTextures(!enabled_ ? disabled_ : press_.isDown() ? down_ : up_);
     skin_->setSize(width_, height_);

@@ -15,6 +15,7 @@ ListItemRenderer::ListItemRenderer()
     label_ = std::make_shared<TextField>(1, 1, "", theme.fontName(), theme.fontSize, theme.textColor);
     label_->setHAlign("left");
     label_->setWordWrap(false);
+    label_->setAutoScale(true);  // a long text shrinks to its box
     label_->setTouchable(false);
     addChild(label_);
     addEventListener(Event::TOUCH, [this](Event& e) { onTouch(static_cast<TouchEvent&>(e)); });

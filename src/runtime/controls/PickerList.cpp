@@ -25,6 +25,7 @@ PickerList::PickerList() : height_(Theme::current().pickerHeight) {
     label_ = std::make_shared<TextField>(1, 1, "", theme.fontName(), theme.fontSize, theme.textColor);
     label_->setHAlign("left");
     label_->setWordWrap(false);
+    label_->setAutoScale(true);  // a long text shrinks to its box
     label_->setTouchable(false);
     addChild(label_);
     arrow_ = std::make_shared<Image>(theme.texture("picker_arrow"));
