@@ -95,6 +95,8 @@ void JsonRpcService::send(Call& call) {
     }
     request.body = requestBody(call.method, call.params, wallClockMs());
     request.timeoutMs = static_cast<double>(_requestTimeOut) * 1000.0;
+    // The call carries tokens and passwords: a redirect is a fault, never followed elsewhere.
+    request.followRedirects = false;
     // Never the parameters or the header: they carry tokens and passwords.
     velvane::Console::log(url + " method=" + call.method);
 

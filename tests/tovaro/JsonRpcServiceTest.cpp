@@ -291,6 +291,40 @@ TEST_F(JsonRpcServiceTest, AFailedTokenFetchReachesTheCallingServiceAfterTheAcco
     EXPECT_TRUE(AccountService::instance().isLogin());
 }
 
+// A call carries tokens and passwords: an API root that redirects it elsewhere gets a fault, and
+// the host it points to receives nothing (its empty result would pass for a good login).
+TEST_F(JsonRpcServiceTest, ARedirectingApiRootIsAFaultAndTheOtherHostReceivesNothing) {
+    platform_server::LoopbackServer other, root;
+    // The client goes first, so its kept-alive connections close before the servers stop.
+    struct CloseClient {
+        std::unique_ptr<rt::net::Http>& http;
+        ~CloseClient() { http.reset(); }
+    } closeClient{http};
+    other.route("*", "/", [](const platform_server::ReceivedRequest&) {
+        return platform_server::Reply::json(R"({"result":null,"id":1})");
+    });
+    const int otherPort = other.start();
+    root.route("POST", "/_jsonrpc/account", [otherPort](const platform_server::ReceivedRequest&) {
+        platform_server::Reply r = platform_server::Reply::text("", 307);
+        r.headers = {{"Location", "http://localhost:" + std::to_string(otherPort) + "/"}};
+        return r;
+    });
+    root.start();
+    ServerRoots roots;
+    roots.apiRoot = root.url("/");
+    roots.developmentRoot = roots.apiRoot;
+    Platform::setServerRoots(roots);
+    auto s = service("account", false);
+    auto outcome = listen(*s);
+    s->post("loginWithMailPasswordCredentials", "auth-1", "neko@example.com", "pw-1");
+    ASSERT_TRUE(pump([&] { return settled(*outcome); }));
+    EXPECT_TRUE(outcome->results.empty());
+    EXPECT_EQ(outcome->faults,
+              (std::vector<std::pair<std::string, std::string>>{{"Server.Error.Request", "HTTP request error"}}));
+    EXPECT_EQ(root.numReceived(), 1u);
+    EXPECT_EQ(other.numReceived(), 0u);
+}
+
 TEST_F(JsonRpcServiceTest, AnInvalidLoginWithDialogsOffDeletesBothRecordsAndReportsAfterTheAlert) {
     logIn();
     auto store = rt::EncryptedLocalStore::current();
