@@ -490,13 +490,13 @@ void Director::replaceScene(ScenePtr scene, TransitionPtr transition, std::any d
 void Director::replaceSceneWithoutClearStack(ScenePtr scene, TransitionPtr transition, std::any data) {
     if (!scene) throw rt::ArgumentError("scene is null");
     whenIdle([this, scene = std::move(scene), transition = std::move(transition), data = std::move(data)]() mutable {
+        keepForUndo();
         doReplaceWithoutClearStack(std::move(scene), std::move(transition), std::move(data));
     });
 }
 
 void Director::doReplaceWithoutClearStack(ScenePtr scene, TransitionPtr transition, std::any data) {
     ScenePtr running = runningScene();
-    if (!undo_) keepForUndo();
     scene->completeConstruction();
     running->deactivate(scene);
     running->setNeedDispose(true);

@@ -193,32 +193,31 @@ protected:
 
 // The pop that follows a location sent to the browser removes the view from inside its own
 // event: it stays alive until that event has been dispatched (the sanitizers watch this).
-TEST_F(WebViewSceneOverHtmlTest, APageThatBeginsWithAPrefixGoesToTheBrowserOnItsFirstLoad) {
+TEST_F(WebViewSceneOverHtmlTest, ALocationSentToTheBrowserClosesThePageFromInsideTheViewsEvent) {
+    const auto sentAndClosed = [this](const WebViewScene& scene, const std::string& url) {
+        EXPECT_EQ(opened, (std::vector<std::string>{url}));
+        EXPECT_FALSE(scene.webView());
+        step(20);
+        EXPECT_EQ(director().runningScene(), first);
+        EXPECT_TRUE(dialogs->shown().empty());
+        EXPECT_TRUE(errors->empty()) << errors->summary();
+        opened.clear();
+    };
+    // The page's own address, at the location change of its first load.
     first = runPlain();
-    auto scene = velvane::make<WebViewScene>("https://maker.example/about");
-    scene->addExternalBrowseDomain("https://maker.example/");
-    director().pushScene(scene);
+    auto own = velvane::make<WebViewScene>("https://maker.example/about");
+    own->addExternalBrowseDomain("https://maker.example/");
+    director().pushScene(own);
     step(3);
-    EXPECT_EQ(opened, (std::vector<std::string>{"https://maker.example/about"}));
-    EXPECT_FALSE(scene->webView());
-    step(20);
-    EXPECT_EQ(director().runningScene(), first);
-    EXPECT_TRUE(dialogs->shown().empty());
-    EXPECT_TRUE(errors->empty()) << errors->summary();
-}
+    sentAndClosed(*own, "https://maker.example/about");
 
-TEST_F(WebViewSceneOverHtmlTest, ATappedLinkToAPrefixOpensTheBrowserAndPops) {
-    auto scene = open();
-    scene->addExternalBrowseDomain("https://maker.example/");
+    // A tapped link, at its location-changing event.
+    auto tapped = open();
+    tapped->addExternalBrowseDomain("https://maker.example/");
     step(2);
     if (!hasFont()) GTEST_SKIP() << "no system CJK font to lay links out with";
-    tapLink(*scene, "https://maker.example/shop");
-    EXPECT_EQ(opened, (std::vector<std::string>{"https://maker.example/shop"}));
-    EXPECT_FALSE(scene->webView());
-    step(20);
-    EXPECT_EQ(director().runningScene(), first);
-    EXPECT_TRUE(dialogs->shown().empty());
-    EXPECT_TRUE(errors->empty()) << errors->summary();
+    tapLink(*tapped, "https://maker.example/shop");
+    sentAndClosed(*tapped, "https://maker.example/shop");
 }
 
 // A location that is no page is never a network failure: mailto goes to the system browser as
