@@ -61,13 +61,15 @@ protected:
     }
     void TearDown() override { stop(); }
 
-    // The app on that operating-system description, started as the platform's start-up leaves it.
-    void start(const std::string& os) {
+    // The app on that operating-system description, started as the platform's start-up leaves it;
+    // its data folder is a fresh one unless given.
+    void start(const std::string& os, const std::string& dataDir = "") {
         stop();
         Platform::resetForTest();
         rt::TextField::resetFonts();
         rt::AppOptions options;
         options.os = os;
+        options.dataDir = dataDir;
         headless = std::make_unique<rt::test::HeadlessApp>(options);
         errors = std::make_unique<rt::test::UncaughtErrors>(headless->app());
         overlays = std::make_unique<rt::native::FakeOverlays>(&headless->app());
@@ -77,7 +79,7 @@ protected:
         for (const char* font : {"standard_font", "level_font"})
             rt::TextField::registerBitmapFont(
                 rt::BitmapFont::fromFiles(headless->assetsDir() + "/fonts/" + font + ".xml"), font);
-        setting = std::make_shared<FakeApplicationSetting>();
+        setting = makeSetting();
         Platform::init(setting, "level_font", "standard_font");
         auto& textures = velvane::TextureManager::instance();
         textures.prepareLoadByInfo(Platform::tovaroAtlasDefinition());
@@ -109,6 +111,9 @@ protected:
         errors.reset();
         headless.reset();
     }
+
+    // The settings record the platform starts with.
+    virtual std::shared_ptr<FakeApplicationSetting> makeSetting() { return std::make_shared<FakeApplicationSetting>(); }
 
     velvane::Director& director() { return velvane::Director::instance(); }
     rt::Stage& stage() { return headless->stage(); }

@@ -85,8 +85,9 @@ void FakeAdNetwork::Interstitial::load(const AdRequest& request) {
 void FakeAdNetwork::Interstitial::show() {
     if (!loaded) throw IllegalOperationError("No interstitial is loaded");
     loaded = false;
-    open = true;
     ++shows;
+    if (!opensOnShow) return;
+    open = true;
     network_.send(*this, event(AdEventType::OPENED));
 }
 

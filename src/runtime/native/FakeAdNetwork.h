@@ -65,6 +65,8 @@ public:
         bool open = false;
         int shows = 0;
         bool throwOnLoad = false;
+        // false: a show sends no OPENED (an advert that never comes up).
+        bool opensOnShow = true;
 
     private:
         FakeAdNetwork& network_;
