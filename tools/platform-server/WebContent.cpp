@@ -147,7 +147,8 @@ WebContent::WebContent(PlatformServer& server) : server_(server) {
                 return html("ログインできません", paragraphs({"ログイン情報が正しくありません。アプリからやり直してください。"}), 400);
             return redirect(server_.root() + "login/complete?provider=" + provider);
         }
-        return html(rest + "でログイン",
+        const std::string shown = rest == "twitter" ? "Twitter" : rest == "facebook" ? "Facebook" : rest;
+        return html(shown + "でログイン",
                     paragraphs({"トバロがあなたのアカウントを利用することを許可しますか？"}) +
                         link(server_.root() + "login/" + rest + "/authorize?auth=" + auth, "許可してログインする"));
     });

@@ -5,7 +5,13 @@
 #include <string>
 
 #include "platform-server/PlatformServer.h"
+#include "runtime/native/DesktopOverlays.h"
+#include "runtime/native/HtmlWebView.h"
+#include "runtime/net/CurlTransport.h"
+#include "runtime/net/Http.h"
 #include "runtime/net/UrlEncoding.h"
+#include "runtime/native/NativeTestEvents.h"
+#include "support/HeadlessApp.h"
 #include "tools/platform-server/ServerClient.h"
 
 namespace {
@@ -79,7 +85,7 @@ TEST_F(WebContentTest, AProviderLoginPageLinksTheInstallAndEndsAtLoginComplete) 
     }
     ASSERT_FALSE(twitter.empty());
     auto page = c.get(twitter);
-    ASSERT_TRUE(isPage(page, "twitterでログイン"));
+    ASSERT_TRUE(isPage(page, "Twitterでログイン"));
     const std::string authorize = server.root() + "login/twitter/authorize?auth=" + auth;
     EXPECT_NE(page->text().find("href=\"" + authorize + "\""), std::string::npos) << page->text();
     auto moved = c.get(authorize, false);
@@ -95,6 +101,44 @@ TEST_F(WebContentTest, AProviderLoginPageLinksTheInstallAndEndsAtLoginComplete) 
     EXPECT_EQ(c.result(server, "account", "getAppTokens", {auth})["authorizedProviders"], json::array({"twitter", "mixi"}));
     EXPECT_EQ(c.get(server.root() + "login/twitter/authorize?auth=unknown", false)->status, 400);
     EXPECT_EQ(c.get(server.root() + "login/myspace/authorize?auth=" + auth, false)->status, 400);
+}
+
+TEST_F(WebContentTest, TheLoginPageWorksInTheAppsWebView) {
+    const std::string auth = c.result(server, "account", "publishAuthToken", {"PURRLOFT"});
+    std::string url;
+    for (const auto& p : c.result(server, "account", "listAuthProviders", {auth}))
+        if (p["name"] == "facebook") url = p["url"];
+    rt::test::HeadlessApp h;
+    rt::net::Http http(h.app(), std::make_unique<rt::net::CurlTransport>());
+    rt::native::DesktopOverlays overlays(h.app(), &http);
+    auto view = overlays.createWebView();
+    view->setViewPort({0, 96, 640, 864});
+    view->attach();
+    std::vector<std::string> locations;
+    view->sigLocationChange().add([&](rt::native::LocationChangeEvent& e) { locations.push_back(e.location); });
+    auto frames = [&](const std::function<bool()>& done) {
+        for (int i = 0; i < 3000 && !done(); ++i) {
+            h.stepFrame();
+            http.wait(5);
+        }
+        return done();
+    };
+    view->loadURL(url);
+    ASSERT_TRUE(frames([&] { return !locations.empty(); }));
+    EXPECT_EQ(view->title(), "Facebookでログイン");
+    if (!overlays.font()) GTEST_SKIP() << "no system CJK font to lay links out with";
+    auto& web = static_cast<rt::native::HtmlWebView&>(*view);
+    const rt::Rectangle allow = web.linkArea(server.root() + "login/facebook/authorize?auth=" + auth);
+    ASSERT_FALSE(allow.isEmpty());
+    const int x = int(allow.x + allow.width / 2), y = int(allow.y + allow.height / 2);
+    overlays.handleEvent(rt::test::mouseButton(SDL_MOUSEBUTTONDOWN, x, y));
+    overlays.handleEvent(rt::test::mouseButton(SDL_MOUSEBUTTONUP, x, y));
+    ASSERT_TRUE(frames([&] { return locations.size() == 2; }));
+    // The login scene watches for this address.
+    EXPECT_EQ(locations[1].rfind(server.root() + "login/complete", 0), 0u);
+    EXPECT_EQ(view->title(), "ログイン完了");
+    EXPECT_EQ(c.result(server, "account", "getAppTokens", {auth})["authorizedProviders"], json::array({"facebook"}));
+    view->dispose();
 }
 
 TEST_F(WebContentTest, AOneTimeLoginAddressWorksOnceAndOnlyForThisSite) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -66,9 +67,15 @@ protected:
         Platform::setServerRoots(roots);
         http = std::make_unique<rt::net::Http>(headless->app(), std::make_unique<rt::net::CurlTransport>());
     }
+    // The program's simulated network in place of the recording one, scripted by settings.
+    void useSimulatedNetwork(std::map<std::string, std::string> settings = {}) {
+        simulated = std::make_unique<rt::native::SimulatedAdNetwork>(
+            headless->app(), rt::native::SimulatedAdScript::fromSettings(settings));
+    }
     void endRun() {
         if (!headless) return;
         resetAds();
+        simulated.reset();
         LoadingIcon::resetForTest();
         velvane::XSoundManager::resetForTest();
         // The client first, so its kept-alive connections close before the server waits for them.
@@ -121,6 +128,7 @@ protected:
     platform_server::PlatformServer server;
     std::unique_ptr<rt::net::Http> http;
     std::unique_ptr<rt::SoundMixer> mixer;
+    std::unique_ptr<rt::native::SimulatedAdNetwork> simulated;
     std::vector<std::string> opened;
 };
 
