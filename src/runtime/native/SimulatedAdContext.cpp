@@ -42,6 +42,21 @@ Timers::Id SimulatedAdContext::after(double ms, std::function<void()> fn) {
     return *id;
 }
 
+void SimulatedAdContext::answerLoad(SimulatedAdScript::Load outcome, std::function<void(const AdEvent&)> answer) {
+    after(script_.delayMs, [outcome, answer = std::move(answer)] {
+        AdEvent e;
+        e.type = outcome == SimulatedAdScript::Load::FILL ? AdEventType::LOADED : AdEventType::FAILED_TO_LOAD;
+        if (outcome == SimulatedAdScript::Load::NO_FILL) {
+            e.errorCode = AdEvent::ERROR_CODE_NO_FILL;
+            e.message = "No fill";
+        } else if (outcome == SimulatedAdScript::Load::FAIL) {
+            e.errorCode = AdEvent::ERROR_CODE_NETWORK_ERROR;
+            e.message = "Network error";
+        }
+        answer(e);
+    });
+}
+
 Timers::Id SimulatedAdContext::every(double ms, std::function<void()> fn) {
     const Timers::Id id = app_.timers().setInterval(
         [weak = weak_from_this(), fn = std::move(fn)] {

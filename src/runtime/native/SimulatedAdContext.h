@@ -11,6 +11,7 @@
 #include "runtime/app/Timers.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/Texture.h"
+#include "runtime/native/AdTypes.h"
 #include "runtime/native/SimulatedAdScript.h"
 
 namespace rt {
@@ -34,6 +35,9 @@ public:
     // On top of the stage while anything is shown in it.
     const std::shared_ptr<Sprite>& layer() const { return layer_; }
 
+    // After the script's delay, answer gets the load's event for that outcome: LOADED, or
+    // FAILED_TO_LOAD with the no-fill or the network-error code.
+    void answerLoad(SimulatedAdScript::Load outcome, std::function<void(const AdEvent&)> answer);
     // Runs fn once after ms of the runtime clock; nothing once the context is gone.
     Timers::Id after(double ms, std::function<void()> fn);
     Timers::Id every(double ms, std::function<void()> fn);

@@ -10,16 +10,6 @@
 
 namespace rt::native {
 
-namespace {
-AdEvent failure(SimulatedAdScript::Load outcome) {
-    AdEvent e;
-    e.type = AdEventType::FAILED_TO_LOAD;
-    e.errorCode = outcome == SimulatedAdScript::Load::NO_FILL ? AdEvent::ERROR_CODE_NO_FILL : AdEvent::ERROR_CODE_NETWORK_ERROR;
-    e.message = outcome == SimulatedAdScript::Load::NO_FILL ? "No fill" : "Network error";
-    return e;
-}
-}  // namespace
-
 SimulatedBannerView::SimulatedBannerView(const std::shared_ptr<SimulatedAdContext>& context)
     : context_(context), view_(std::make_shared<Sprite>()) {
     view_->setName("adnetwork_banner");
@@ -54,26 +44,22 @@ void SimulatedBannerView::load(const AdRequest&) {
     // A second request while one is out is answered once.
     if (loading_) return;
     loading_ = true;
-    const SimulatedAdScript::Load outcome = context->script().banner;
-    context->after(context->script().delayMs, [weak = weak_from_this(), outcome] {
+    context->answerLoad(context->script().banner, [weak = weak_from_this()](const AdEvent& e) {
         auto self = weak.lock();
-        if (!self || self->destroyed_) return;
+        auto ctx = self ? self->context_.lock() : nullptr;
+        if (!ctx || self->destroyed_) return;
         self->loading_ = false;
-        auto ctx = self->context_.lock();
-        if (!ctx) return;
-        if (outcome != SimulatedAdScript::Load::FILL) {
-            self->dispatch(failure(outcome));
-            return;
+        if (e.type == AdEventType::LOADED) {
+            // Each advert is the next of the network's creatives.
+            self->view_->removeChildren();
+            if (TexturePtr creative = ctx->nextBanner())
+                self->view_->addChild(std::make_shared<Image>(creative));
+            else
+                self->view_->addChild(
+                    std::make_shared<Quad>(AdNetworkAssets::BANNER_WIDTH, AdNetworkAssets::BANNER_HEIGHT, 0xFFE9A8));
+            self->hasAdvert_ = true;
         }
-        self->view_->removeChildren();
-        if (TexturePtr creative = ctx->nextBanner())
-            self->view_->addChild(std::make_shared<Image>(creative));
-        else
-            self->view_->addChild(std::make_shared<Quad>(AdNetworkAssets::BANNER_WIDTH, AdNetworkAssets::BANNER_HEIGHT, 0xFFE9A8));
-        self->hasAdvert_ = true;
-        AdEvent loaded;
-        loaded.type = AdEventType::LOADED;
-        self->dispatch(loaded);
+        self->dispatch(e);
     });
 }
 

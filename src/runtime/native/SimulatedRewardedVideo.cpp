@@ -35,19 +35,11 @@ void SimulatedRewardedVideo::load(const std::string&, const AdRequest&) {
     if (!context) throw IllegalOperationError("The ad network has gone");
     if (loading_ || loaded_) return;
     loading_ = true;
-    const SimulatedAdScript::Load outcome = context->script().video;
-    context->after(context->script().delayMs, [weak = weak_from_this(), outcome] {
+    context->answerLoad(context->script().video, [weak = weak_from_this()](const AdEvent& e) {
         auto self = weak.lock();
         if (!self) return;
         self->loading_ = false;
-        if (outcome == SimulatedAdScript::Load::FILL) {
-            self->loaded_ = true;
-            self->dispatch(eventOf(AdEventType::LOADED));
-            return;
-        }
-        AdEvent e = eventOf(AdEventType::FAILED_TO_LOAD);
-        e.errorCode = outcome == SimulatedAdScript::Load::NO_FILL ? AdEvent::ERROR_CODE_NO_FILL : AdEvent::ERROR_CODE_NETWORK_ERROR;
-        e.message = outcome == SimulatedAdScript::Load::NO_FILL ? "No fill" : "Network error";
+        self->loaded_ = e.type == AdEventType::LOADED;
         self->dispatch(e);
     });
 }

@@ -3,8 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "runtime/anim/DelayedCall.h"
-#include "runtime/app/App.h"
 #include "runtime/base/Error.h"
 #include "tovaro/ad/AdSelfBanner.h"
 #include "tovaro/ad/AdmobBannerForAndroid.h"
@@ -22,7 +20,6 @@ struct State {
     std::vector<Source> sources;
     size_t next = 0;
     bool listed = false;
-    std::shared_ptr<rt::DelayedCall> autoRefresh;
     std::unique_ptr<BannerCycle> cycle;
 
     std::shared_ptr<AdBanner> choose() {
@@ -81,18 +78,10 @@ void AdManager::showOrRefresh() {
         show();
 }
 
-void AdManager::startAutoRefresh(double seconds) {
-    rt::App* app = rt::App::current();
-    if (!app) return;
-    stopAutoRefresh();
-    state().autoRefresh = app->juggler().repeatCall([] { refresh(); }, seconds, 2147483647);
-}
+void AdManager::startAutoRefresh(double seconds) { state().banners().startAutoRefresh(seconds); }
 
 void AdManager::stopAutoRefresh() {
-    State& s = state();
-    if (!s.autoRefresh) return;
-    if (rt::App* app = rt::App::current()) app->juggler().remove(s.autoRefresh.get());
-    s.autoRefresh.reset();
+    if (state().cycle) state().cycle->stopAutoRefresh();
 }
 
 bool AdManager::isShowBanner() { return state().cycle && state().cycle->isShowBanner(); }
@@ -100,7 +89,6 @@ bool AdManager::isShowBanner() { return state().cycle && state().cycle->isShowBa
 std::shared_ptr<AdBanner> AdManager::currentBanner() { return isShowBanner() ? state().cycle->current() : nullptr; }
 
 void AdManager::resetForTest() {
-    stopAutoRefresh();
     state().cycle.reset();
     state() = State{};
     SHOW_AD = true;

@@ -4,8 +4,6 @@
 #include <optional>
 #include <string>
 
-#include "runtime/anim/DelayedCall.h"
-#include "runtime/app/App.h"
 #include "runtime/base/Error.h"
 #include "runtime/display/Quad.h"
 #include "tovaro/ad/AdSelfBanner.h"
@@ -32,7 +30,6 @@ struct State {
     bool initialized = false;
     std::optional<velvane::WeightedRandomChoicer<std::string>> choicer;
     std::shared_ptr<rt::Quad> strip;
-    std::shared_ptr<rt::DelayedCall> autoRefresh;
     std::unique_ptr<BannerCycle> cycle;
 
     // One class drawn by weight and taken out of the chooser; the house banner once none is left.
@@ -103,19 +100,10 @@ void AdManagerWithBalances::showOrRefresh() {
         show();
 }
 
-void AdManagerWithBalances::startAutoRefresh(double seconds) {
-    rt::App* app = rt::App::current();
-    if (!app) return;
-    // One repeating call at a time: an earlier one would refresh for ever.
-    stopAutoRefresh();
-    state().autoRefresh = app->juggler().repeatCall([] { refresh(); }, seconds, 2147483647);
-}
+void AdManagerWithBalances::startAutoRefresh(double seconds) { state().banners().startAutoRefresh(seconds); }
 
 void AdManagerWithBalances::stopAutoRefresh() {
-    State& s = state();
-    if (!s.autoRefresh) return;
-    if (rt::App* app = rt::App::current()) app->juggler().remove(s.autoRefresh.get());
-    s.autoRefresh.reset();
+    if (state().cycle) state().cycle->stopAutoRefresh();
 }
 
 bool AdManagerWithBalances::isShowBanner() { return state().cycle && state().cycle->isShowBanner(); }
@@ -131,7 +119,6 @@ std::shared_ptr<AdBanner> AdManagerWithBalances::currentSource() {
 const std::shared_ptr<rt::Quad>& AdManagerWithBalances::blackStrip() { return state().strip; }
 
 void AdManagerWithBalances::resetForTest() {
-    stopAutoRefresh();
     State& s = state();
     if (s.strip) s.strip->removeFromParent();
     s.cycle.reset();

@@ -1,11 +1,15 @@
 #include "tovaro/ad/BannerCycle.h"
 
+#include "runtime/anim/DelayedCall.h"
+#include "runtime/app/App.h"
+
 namespace tovaro {
 
 BannerCycle::BannerCycle(Chooser chooser, bool reshowCountsAsShown)
     : chooser_(std::move(chooser)), reshowCountsAsShown_(reshowCountsAsShown) {}
 
 BannerCycle::~BannerCycle() {
+    stopAutoRefresh();
     connections_.disconnectAll();
     if (current_) current_->dispose();
 }
@@ -31,6 +35,19 @@ void BannerCycle::refresh() {
     if (!current_ || !isShowBanner_) return;
     const std::shared_ptr<AdBanner> banner = current_;
     if (!banner->refresh()) moveToNext();
+}
+
+void BannerCycle::startAutoRefresh(double seconds) {
+    rt::App* app = rt::App::current();
+    if (!app) return;
+    stopAutoRefresh();
+    autoRefresh_ = app->juggler().repeatCall([this] { refresh(); }, seconds, 2147483647);
+}
+
+void BannerCycle::stopAutoRefresh() {
+    if (!autoRefresh_) return;
+    if (rt::App* app = rt::App::current()) app->juggler().remove(autoRefresh_.get());
+    autoRefresh_.reset();
 }
 
 void BannerCycle::subscribe() {

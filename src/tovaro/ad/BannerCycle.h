@@ -10,6 +10,10 @@
 
 #include "tovaro/ad/AdBanner.h"
 
+namespace rt {
+class DelayedCall;
+}
+
 namespace tovaro {
 
 class BannerCycle {
@@ -25,6 +29,10 @@ public:
     void show();
     void hide();
     void refresh();
+    // refresh() every `seconds` on the shared animation clock (one repeating call at a time:
+    // an earlier one would refresh for ever).
+    void startAutoRefresh(double seconds);
+    void stopAutoRefresh();
     bool isShowBanner() const { return isShowBanner_; }
     const std::shared_ptr<AdBanner>& current() const { return current_; }
 
@@ -40,6 +48,7 @@ private:
     bool isShowBanner_ = false;
     bool wanted_ = false;
     rt::ConnectionList connections_;
+    std::shared_ptr<rt::DelayedCall> autoRefresh_;
 };
 
 }  // namespace tovaro
