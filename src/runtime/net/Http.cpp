@@ -5,12 +5,15 @@
 #include <exception>
 
 #include "runtime/app/App.h"
+#include "runtime/app/ScriptedInput.h"
 #include "runtime/base/Error.h"
 
 namespace rt::net {
 
 namespace {
 Http* currentHttp = nullptr;
+
+constexpr auto AWAIT_IN_SCRIPTED_RUNS = std::chrono::seconds(2);
 
 bool isWebUrl(const std::string& url) {
     std::string head;
@@ -36,7 +39,10 @@ Http::Http(const TimeSource& clock, std::unique_ptr<Transport> transport)
 
 Http::Http(App& app, std::unique_ptr<Transport> transport) : Http(app.clock(), std::move(transport)) {
     app_ = &app;
-    hook_ = app.addFrameHook(FramePhase::Deliver, [this] { step(); });
+    hook_ = app.addFrameHook(FramePhase::Deliver, [this] {
+        if (!awaited_.empty()) awaitInFlight();
+        step();
+    });
 }
 
 Http::~Http() {
@@ -66,7 +72,22 @@ Http::Id Http::request(const Request& request, Callback callback) {
             t.refusal = e.what();
         }
     }
+    if (app_ && app_->scriptedInput() && transfers_.at(id).started)
+        awaited_[id] = std::chrono::steady_clock::now() + AWAIT_IN_SCRIPTED_RUNS;
     return id;
+}
+
+void Http::awaitInFlight() {
+    for (;;) {
+        const auto now = std::chrono::steady_clock::now();
+        for (auto it = awaited_.begin(); it != awaited_.end();) {
+            if (!transfers_.count(it->first) || now >= it->second) it = awaited_.erase(it);
+            else ++it;
+        }
+        if (awaited_.empty()) return;
+        transport_->wait(5);
+        step();
+    }
 }
 
 void Http::cancel(Id id) {
