@@ -50,8 +50,8 @@ struct LocalLoginTest : ::testing::Test {
                                           "--set", "audio=off"};
         for (const char* key : {"tovaro.api-root", "tovaro.development-root", "tovaro.web-root", "tovaro.web-www-root"})
             args.insert(args.end(), {"--set", std::string(key) + "=" + root});
-        for (const std::string& s : {"cloudlog.url=" + root, "timeservice.mirror1=" + root, "timeservice.mirror2=" + root})
-            args.insert(args.end(), {"--set", s});
+        for (const char* key : {"cloudlog.url", "timeservice.mirror1", "timeservice.mirror2"})
+            args.insert(args.end(), {"--set", std::string(key) + "=" + root});
         args.insert(args.end(), more.begin(), more.end());
         EXPECT_EQ(runProgram(args), 0);
         return rt::Bitmap::readFile(dir.file("look.png"));

@@ -53,8 +53,8 @@ TEST(AppOptionsTest, EveryKnownOption) {
 }
 
 TEST(AppOptionsTest, HelpInEitherFormWhereverItStands) {
-    for (const auto& args : std::vector<std::vector<std::string>>{{"--help"}, {"-h"}, {"--headless", "--help", "x://y"}})
-        EXPECT_TRUE(parseArgs(args).help) << args.front();
+    const std::vector<std::vector<std::string>> cases = {{"--help"}, {"-h"}, {"--headless", "--help", "x://y"}};
+    for (const auto& args : cases) EXPECT_TRUE(parseArgs(args).help) << args.front();
     EXPECT_NE(std::string(AppOptions::usage()).find("--input FILE"), std::string::npos);
 }
 

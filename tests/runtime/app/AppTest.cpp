@@ -447,7 +447,8 @@ TEST(AppTest, SigintAndSigtermEndTheRunAsClosingTheWindowDoes) {
 TEST(AppTest, TheScreenshotsFormatFollowsItsNameAndAMissingFolderIsNotMade) {
     test::TempDir dir;
     const std::pair<const char*, const char*> cases[] = {
-        {"a.png", "\x89PNG"}, {"b.jpg", "\xFF\xD8\xFF"}, {"c.JPEG", "\xFF\xD8\xFF"}, {"d.bmp", "\x89PNG"}, {"e", "\x89PNG"},
+        {"a.png", "\x89PNG"}, {"b.jpg", "\xFF\xD8\xFF"}, {"c.JPEG", "\xFF\xD8\xFF"},
+        {"d.bmp", "\x89PNG"}, {"e", "\x89PNG"},
     };
     HeadlessApp h;
     for (const auto& [name, magic] : cases) {

@@ -16,7 +16,10 @@
 #include "runtime/display/Stage.h"
 #include "runtime/display/Touch.h"
 #include "runtime/native/DesktopOverlays.h"
+#include "platform-server/PlatformServer.h"
 #include "runtime/native/NativeTextField.h"
+#include "runtime/net/CurlTransport.h"
+#include "runtime/net/Http.h"
 #include "runtime/render/Renderer.h"
 #include "support/HeadlessApp.h"
 #include "support/TempDir.h"
@@ -134,6 +137,28 @@ TEST_F(ScriptedRun, TapAndTypeReachTheDesktopTextFieldOverTheStage) {
     EXPECT_EQ(field->text(), "ねたまご");
     // The tap beside the field took its focus away, so the last text went to the stage.
     EXPECT_EQ(stageText, Log{"x"});
+}
+
+TEST_F(ScriptedRun, AnAnswerLandsOnTheSameFrameHoweverLongTheServerTakes) {
+    platform_server::PlatformServer server;
+    server.start();
+    for (const int delayMs : {0, 150}) {
+        using platform_server::RpcFault;
+        server.failMethod("getApplicationWithoutTx", RpcFault::of(RpcFault::Kind::Delay, delayMs));
+        test::HeadlessApp h(options("wait 0.5\n"));
+        net::Http http(h.app(), std::make_unique<net::CurlTransport>());
+        int answeredOn = -1;
+        h.app().addFrameHook(FramePhase::Input, [&] {
+            if (h.app().frameCount() != 3) return;
+            net::Request r;
+            r.method = "POST";
+            r.url = server.root() + "_jsonrpc/applications";
+            r.body = R"({"method":"getApplicationWithoutTx","params":["X"],"id":1})";
+            http.request(r, [&](const net::Response&) { answeredOn = h.app().frameCount(); });
+        });
+        EXPECT_EQ(h.app().run(), 0);
+        EXPECT_EQ(answeredOn, 3) << delayMs;
+    }
 }
 
 TEST(ScriptedInputTest, AScriptThatCannotBeParsedStopsTheAppBeforeAnything) {
