@@ -1,9 +1,9 @@
 #pragma once
-// The runtime's per-user folders. By default they follow XDG: the user directory is $HOME,
-// documents are its "Documents/", application storage is $XDG_DATA_HOME/purrloft/, the cache
-// $XDG_CACHE_HOME/purrloft/ and temporary files go to $TMPDIR (or /tmp). Given a root (the
-// program's --data-dir), every folder lies under it instead. Each path ends in "/"; nothing
-// here creates a folder (writes do).
+// The runtime's per-user folders. By default they follow XDG: application storage is
+// $XDG_DATA_HOME/purrloft/, the user directory its "user/" (beside the documents the game keeps
+// there) with documents in the user directory's "Documents/", the cache $XDG_CACHE_HOME/purrloft/
+// and temporary files go to $TMPDIR (or /tmp). Given a root (the program's --data-dir), every
+// folder lies under it instead. Each path ends in "/"; nothing here creates a folder (writes do).
 #include <optional>
 #include <string>
 
