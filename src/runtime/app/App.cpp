@@ -82,6 +82,9 @@ App::App(AppOptions options, TimeSource* clock)
       ownClock_(ownClockFor(options_, clock)),
       clock_(clock ? clock : ownClock_.get()),
       timers_(*clock_) {
+    // The runtime answers SIGINT and SIGTERM itself (run()); SDL, started here or by the sound,
+    // must not turn them into quits of its own.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // A script that cannot be played stops the run before anything starts.
     if (!options_.input.empty())
         script_ = std::make_unique<ScriptedInput>(*this, InputScript::fromFile(options_.input));
@@ -109,8 +112,6 @@ void App::initWindow() {
     static const char* const NO_DISPLAY =
         "no display found to open the window on (DISPLAY and WAYLAND_DISPLAY name none that answers); "
         "--headless runs without one";
-    // The runtime answers SIGINT and SIGTERM itself (run()), so SDL must not turn them into quits.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     const char* chosen = std::getenv("SDL_VIDEODRIVER");
     const bool driverChosen = chosen && *chosen;
     auto set = [](const char* name) {
