@@ -72,7 +72,7 @@ Http::Id Http::request(const Request& request, Callback callback) {
             t.refusal = e.what();
         }
     }
-    if (app_ && app_->scriptedInput() && transfers_.at(id).started)
+    if (app_ && app_->scriptedInput() && transport_->waitsForIo() && transfers_.at(id).started)
         awaited_[id] = std::chrono::steady_clock::now() + AWAIT_IN_SCRIPTED_RUNS;
     return id;
 }
