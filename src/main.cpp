@@ -1,6 +1,6 @@
 // The program: parses the command line, makes the runtime services the framework and the
 // platform client reach (sound, HTTP, native overlays, local notifications, camera roll, share
-// sheet), starts the game and runs the main loop.
+// sheet, the ad network), starts the game and runs the main loop.
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -14,6 +14,7 @@
 #include "runtime/native/DesktopNotifications.h"
 #include "runtime/native/DesktopOverlays.h"
 #include "runtime/native/DesktopShareSheet.h"
+#include "runtime/native/SimulatedAdNetwork.h"
 #include "runtime/net/CurlTransport.h"
 #include "runtime/net/Http.h"
 #include "runtime/sound/SoundMixer.h"
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
             overlays.setClipboardText(text);
             return true;
         });
+        rt::native::SimulatedAdNetwork ads(app);
         purrloft::Purrloft game(app);
         return app.run();
     } catch (const std::exception& e) {
