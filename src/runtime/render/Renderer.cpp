@@ -56,6 +56,7 @@ struct Renderer::Impl : RenderBackend {
     std::unordered_map<uint64_t, CachedTexture> textures;
     std::vector<SDL_Vertex> scratch;
     bool rasterise = true;
+    SDL_Rect viewport{};  // the stage's pixels; every scissor lies inside it
 
     ~Impl() override { release(); }
 
@@ -157,7 +158,18 @@ struct Renderer::Impl : RenderBackend {
                 i += 3;
             }
         }
-        if (rasterise) SDL_RenderGeometry(sdl, texture, scratch.data(), static_cast<int>(out), nullptr, 0);
+        if (!rasterise) return;
+        if (run.clip) {
+            SDL_Rect scissor = pixelRect(*run.clip);
+            SDL_Rect inside{};
+            // An empty rectangle would turn SDL's clipping off: nothing of the run shows.
+            if (!SDL_IntersectRect(&scissor, &viewport, &inside)) return;
+            SDL_RenderSetClipRect(sdl, &inside);
+            SDL_RenderGeometry(sdl, texture, scratch.data(), static_cast<int>(out), nullptr, 0);
+            SDL_RenderSetClipRect(sdl, &viewport);
+            return;
+        }
+        SDL_RenderGeometry(sdl, texture, scratch.data(), static_cast<int>(out), nullptr, 0);
     }
 };
 
@@ -243,6 +255,7 @@ void Renderer::render(Stage& stage) {
     SDL_SetRenderDrawColor(sdl, channel(color, 16), channel(color, 8), channel(color, 0), 255);
     SDL_RenderFillRect(sdl, &vp);
     // Nothing of the stage spills into the bands.
+    impl_->viewport = vp;
     SDL_RenderSetClipRect(sdl, &vp);
     SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
 

@@ -71,6 +71,10 @@ TEST(StageTest, TheTopmostTouchableVisibleObjectIsHit) {
         {"layer untouchable", 75, 75, "stage"},
         {"layer invisible", 25, 25, "stage"},
         {"high alpha 0", 75, 75, "high"},
+        // The layer shows only (0, 0, 120, 120): the part of "high" outside it takes no touch.
+        {"layer clipped", 110, 110, "high"},
+        {"layer clipped", 130, 130, "stage"},
+        {"layer clipped", 75, 130, "stage"},
     };
     for (const Case& c : cases) {
         Fixture f;
@@ -80,6 +84,7 @@ TEST(StageTest, TheTopmostTouchableVisibleObjectIsHit) {
         if (setup == "layer untouchable") f.layer->setTouchable(false);
         if (setup == "layer invisible") f.layer->setVisible(false);
         if (setup == "high alpha 0") f.high->setAlpha(0);
+        if (setup == "layer clipped") f.layer->setClipRect(Rectangle{0, 0, 120, 120});
         f.stage.touchBegan(1, c.x, c.y);
         ASSERT_FALSE(f.log.empty()) << setup;
         EXPECT_EQ(f.log.front().target, c.expected) << setup;
