@@ -49,7 +49,7 @@ void Painter::drawQuad(const QuadGeometry& quad, const std::shared_ptr<TextureBa
     if (!visible) return;
     std::optional<Rectangle> clip;
     if (!clipFor(boundsOf(tri, 6), clip_, clip)) return;
-    append(tri, 6, texture, clip);
+    append(tri, 6, texture, blend_, clip);
 }
 
 void Painter::drawRecording(const Recording& recording, double alpha) {
@@ -69,7 +69,7 @@ void Painter::drawRecording(const Recording& recording, double alpha) {
         for (const Vertex& v : run.vertices) buffer.push_back(transformed(v, matrix_, a));
         std::optional<Rectangle> clip;
         if (!clipFor(boundsOf(buffer.data(), buffer.size()), limit, clip)) continue;
-        append(buffer.data(), buffer.size(), run.texture, clip);
+        append(buffer.data(), buffer.size(), run.texture, run.blend, clip);
     }
 }
 
@@ -115,18 +115,21 @@ void Painter::endRecording() {
 }
 
 void Painter::append(const Vertex* tri, size_t count, const std::shared_ptr<TextureBase>& texture,
-                     const std::optional<Rectangle>& clip) {
+                     BlendMode blend, const std::optional<Rectangle>& clip) {
     if (count == 0) return;
     if (!recordings_.empty()) {
         auto& runs = recordings_.back()->runs;
-        if (runs.empty() || runs.back().texture != texture || runs.back().clip != clip)
-            runs.push_back(DrawRun{texture, {}, clip});
+        if (runs.empty() || runs.back().texture != texture || runs.back().blend != blend ||
+            runs.back().clip != clip)
+            runs.push_back(DrawRun{texture, {}, blend, clip});
         runs.back().vertices.insert(runs.back().vertices.end(), tri, tri + count);
         return;
     }
-    if (hasPending_ && (pending_.texture != texture || pending_.clip != clip)) flush();
+    if (hasPending_ && (pending_.texture != texture || pending_.blend != blend || pending_.clip != clip))
+        flush();
     if (!hasPending_) {
         pending_.texture = texture;
+        pending_.blend = blend;
         pending_.clip = clip;
         pending_.vertices.clear();
         hasPending_ = true;

@@ -26,10 +26,14 @@ struct QuadGeometry {
     Vertex v[4];
 };
 
-// Triangles already transformed into one space, grouped in runs of one texture and one clip.
+// How drawn colours meet what lies below: the usual alpha blend, or added light (glows, sparks).
+enum class BlendMode : uint8_t { Normal, Add };
+
+// Triangles already transformed into one space, grouped in runs of one texture, blend mode and clip.
 struct DrawRun {
     std::shared_ptr<TextureBase> texture;  // null: plain colour
     std::vector<Vertex> vertices;           // three per triangle
+    BlendMode blend = BlendMode::Normal;
     // The scissor rectangle in the same space as the vertices; none: not clipped. Runs that lie
     // wholly inside their clip carry none, so they batch with their unclipped neighbours.
     std::optional<Rectangle> clip;
@@ -70,6 +74,9 @@ public:
     // Replays a recording made in some space, transformed by the current matrix, at an alpha.
     // Clips recorded with it are transformed too and meet the current clip.
     void drawRecording(const Recording& recording, double alpha);
+    // The blend mode of the quads drawn from now on; a change starts a new run.
+    BlendMode blendMode() const { return blend_; }
+    void setBlendMode(BlendMode mode) { blend_ = mode; }
 
     // Clips what is drawn until the matching pop to a rectangle in the current local space (its
     // axis-aligned bounds in the target when rotated), inside any clip already pushed. Quads
@@ -94,12 +101,13 @@ private:
     // The clip a run with these bounds needs: none inside the current clip; false when the run
     // lies wholly outside and is left out.
     bool clipFor(const Rectangle& bounds, const std::optional<Rectangle>& clip, std::optional<Rectangle>& out) const;
-    void append(const Vertex* tri, size_t count, const std::shared_ptr<TextureBase>& texture,
+    void append(const Vertex* tri, size_t count, const std::shared_ptr<TextureBase>& texture, BlendMode blend,
                 const std::optional<Rectangle>& clip);
 
     RenderBackend* backend_;
     Matrix matrix_;
     std::vector<Matrix> stack_;
+    BlendMode blend_ = BlendMode::Normal;
     DrawRun pending_;
     bool hasPending_ = false;
     std::optional<Rectangle> clip_;

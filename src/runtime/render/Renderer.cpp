@@ -22,7 +22,8 @@ Uint8 channel(uint32_t rgb, int shift) { return static_cast<Uint8>((rgb >> shift
 Uint8 alphaByte(float alpha) {
     if (!(alpha > 0)) return 0;
     if (alpha >= 1) return 255;
-    return static_cast<Uint8>(std::lround(alpha * 255.0f));
+    // Rounded by adding a half (alpha lies in (0, 1) here): lround is a library call per vertex.
+    return static_cast<Uint8>(alpha * 255.0f + 0.5f);
 }
 
 SDL_Vertex toSdl(const Vertex& v) {
@@ -159,6 +160,10 @@ struct Renderer::Impl : RenderBackend {
             }
         }
         if (!rasterise) return;
+        const SDL_BlendMode mode = run.blend == BlendMode::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+        // Textures are shared by runs of either mode; plain colour follows the draw mode.
+        if (texture) SDL_SetTextureBlendMode(texture, mode);
+        SDL_SetRenderDrawBlendMode(sdl, mode);
         if (run.clip) {
             SDL_Rect scissor = pixelRect(*run.clip);
             SDL_Rect inside{};

@@ -172,6 +172,32 @@ TEST(StageTest, ATargetRemovedMidTouchStillGetsTheEndWhileItLives) {
     EXPECT_EQ(f.stage.numActiveTouches(), 0);
 }
 
+TEST(StageTest, TheFirstClaimOnATouchHoldsUntilItsEndHasBeenDispatched) {
+    Fixture f;
+    std::vector<std::string> seenAtEnd;
+    f.high->addEventListener(Event::TOUCH, [&](Event& e) {
+        const Touch& t = static_cast<TouchEvent&>(e).touches().front();
+        DisplayObject* holder = f.stage.touchClaimant(t.id);
+        if (t.phase == TouchPhase::ENDED) seenAtEnd.push_back(holder ? holder->name() : "-");
+    });
+    EXPECT_FALSE(f.stage.claimTouch(1, f.layer.get()));  // no such touch yet
+    f.stage.touchBegan(1, 75, 75);
+    f.stage.touchBegan(2, 25, 25);
+    EXPECT_EQ(f.stage.touchClaimant(1), nullptr);
+    EXPECT_TRUE(f.stage.claimTouch(1, f.layer.get()));
+    EXPECT_TRUE(f.stage.claimTouch(1, f.layer.get()));
+    EXPECT_FALSE(f.stage.claimTouch(1, f.high.get()));
+    EXPECT_EQ(f.stage.touchClaimant(1), f.layer.get());
+    EXPECT_EQ(f.stage.touchClaimant(2), nullptr);
+    f.stage.touchEnded(1, 75, 75);
+    EXPECT_EQ(seenAtEnd, (std::vector<std::string>{"layer"}));
+    EXPECT_EQ(f.stage.touchClaimant(1), nullptr);
+    // A new touch with the same id starts unclaimed.
+    f.stage.touchBegan(1, 75, 75);
+    f.stage.touchEnded(1, 75, 75);
+    EXPECT_EQ(seenAtEnd, (std::vector<std::string>{"layer", "-"}));
+}
+
 TEST(StageTest, ForgottenTargetsAndCancelledTouchesReceiveNothingMore) {
     Fixture f;
     f.stage.touchBegan(1, 75, 75);
