@@ -5,6 +5,7 @@
 #include "purrloft/resources/TextureUtil_room2.h"
 #include "purrloft/scenes/apart/ApartConst.h"
 #include "purrloft/scenes/apart/TopSky.h"
+#include "runtime/controls/ScrollContainer.h"
 
 namespace purrloft {
 
@@ -44,9 +45,21 @@ Building::Building(const std::vector<std::shared_ptr<Floor>>& floors)
     }
     addRoomContent(untouchable(TextureUtil_room2::TX_entrance()), 120);
     addRoomContent(untouchable(TextureUtil_room2::TX_ground()), 28);
+
+    // The scroll view the tower is shown in is the parent of its parent (the view port).
+    sigAddedToStage().add([this](rt::Event&) {
+        scrollConnection_.disconnect();
+        auto* view = parent() ? dynamic_cast<rt::controls::ScrollContainer*>(parent()->parent()) : nullptr;
+        if (!view) return;
+        scrollConnection_ = view->addEventListener(rt::controls::ScrollContainer::SCROLL, [this, view](rt::Event&) {
+            refreshVisible(view->verticalScrollPosition());
+        });
+        refreshVisible(view->verticalScrollPosition());
+    });
+    sigRemovedFromStage().add([this](rt::Event&) { scrollConnection_.disconnect(); });
 }
 
-Building::~Building() = default;
+Building::~Building() { scrollConnection_.disconnect(); }
 
 void Building::addRoomContent(const rt::DisplayObjectPtr& piece, int advance, int offset) {
     piece->setY(currentY_ + offset);

@@ -67,6 +67,7 @@ private:
     std::unique_ptr<CharaHelper> charaHelper_;
     TapSignal sigTapFloor_;
     rt::ConnectionList connections_;
+    rt::Connection scrollConnection_;
 };
 
 }  // namespace purrloft
