@@ -96,14 +96,10 @@ protected:
         advance(0.3);
         return true;
     }
+    // The title and the message of the drawn dialog shown now.
     std::string alertMessage() {
         auto dialog = velvane::DialogUtil::currentDialog();
-        if (!dialog) return "";
-        std::vector<std::string> found;
-        texts(*dialog->window(), found);
-        std::string all;
-        for (const auto& t : found) all += t + "|";
-        return all;
+        return dialog ? dialog->window()->title() + "|" + dialog->window()->message() : "";
     }
 };
 
