@@ -234,11 +234,13 @@ TEST_F(ApartSceneTest, TheRoomCountWindowCountsBuiltFloorsPerKind) {
         EXPECT_EQ(window->iconContainer()->numChildren(), second ? 26 : 18);
         std::vector<std::string> found;
         texts(*window->textContainer(), found);
-        ASSERT_EQ(found.size(), second ? 27u : 19u);
-        EXPECT_EQ(found[0], "部屋の数");
-        EXPECT_EQ(found[1], "× 2");  // occupied or not
-        EXPECT_EQ(found[4], "× 1");
-        EXPECT_EQ(found[2], "× 0");
+        // Each text is drawn nine times for its outline, itself last.
+        ASSERT_EQ(found.size(), 9 * (second ? 27u : 19u));
+        auto text = [&](size_t i) { return found[9 * i + 8]; };
+        EXPECT_EQ(text(0), "部屋の数");
+        EXPECT_EQ(text(1), "× 2");  // occupied or not
+        EXPECT_EQ(text(4), "× 1");
+        EXPECT_EQ(text(2), "× 0");
         auto hint = window->xStageText();
         ASSERT_TRUE(hint);
         // A tap anywhere closes it, its hint with it.
