@@ -109,6 +109,11 @@ TEST_F(BuildingScreensTest, TheBuildingScreensFromPreparedSaves) {
     apart->scrollTo(1100, 0);
     advance(1);
     shot("apart_second_game_lower");
+
+    $g().startFever();
+    work = show(velvane::make<WorkScene>());
+    advance(1);
+    shot("work_fever");
 }
 
 }  // namespace

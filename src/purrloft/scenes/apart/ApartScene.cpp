@@ -22,6 +22,7 @@
 #include "purrloft/scenes/apart/FloorDetailScene.h"
 #include "purrloft/scenes/apart/RoomInfoWindow.h"
 #include "purrloft/tutorial/TutorialManager.h"
+#include "purrloft/ui/AddResidentEffect.h"
 #include "purrloft/ui/GameButton.h"
 #include "purrloft/util/GoldUtil.h"
 #include "purrloft/util/StoredScroll.h"
@@ -228,6 +229,7 @@ void ApartScene::onTapFloor(const FloorSpritePtr& sprite, rt::Point touch) {
         $g().startStay(floor->floorNum, resident);
         refreshResident(floor->floorNum, static_cast<int32_t>(touch.x));
         if ($g().isFirstFind(resident)) showNewMark(sprite);
+        addChild(std::make_shared<AddResidentEffect>(touch.x, sprite->globalPoint().y + 90));
         testInterstitial();
     }
     if (scrollContainer_) scrollContainer_->stopScrolling();

@@ -11,6 +11,8 @@
 #include "purrloft/scenes/SceneConst.h"
 #include "purrloft/scenes/work/WorkButton.h"
 #include "purrloft/ui/AddGoldText.h"
+#include "purrloft/ui/AddResidentEffect.h"
+#include "purrloft/ui/FeverBackgroundEffect.h"
 #include "purrloft/ui/Headline.h"
 #include "purrloft/ui/LevelupText.h"
 #include "purrloft/ui/PartsFactory.h"
@@ -50,6 +52,8 @@ void WorkScene::initDisplay() {
         darkQuad_->setAlpha(0.4);
         darkQuad_->setTouchable(false);
         addChild(darkQuad_);
+        feverEffect_ = std::make_shared<FeverBackgroundEffect>(160, 0);
+        addChild(feverEffect_);
     }
     endFeverConnection_ = $g().sigEndFever().add([this] { removeFever(); });
 
@@ -127,6 +131,7 @@ void WorkScene::levelUp() {
     auto text = std::make_shared<LevelupText>();
     text->setPosition(button_->x() - 75, button_->y() - 20);
     addChild(text);
+    addChild(std::make_shared<AddResidentEffect>(button_->x(), button_->y()));
     velvane::XSoundManager::instance().playSe(SoundHolder::getLvupSe());
 }
 

@@ -12,6 +12,7 @@
 #include "purrloft/scenes/apart/WalkActionActor.h"
 #include "purrloft/scenes/buy_room/BuyRoomScene.h"
 #include "purrloft/scenes/work/WorkScene.h"
+#include "purrloft/ui/AddResidentEffect.h"
 #include "purrloft/ui/GameButton.h"
 #include "runtime/controls/ScrollContainer.h"
 #include "velvane/native_stage/XStaticStageText.h"
@@ -85,6 +86,10 @@ TEST_F(ApartSceneTest, AShortTouchOpensTheCloseUpOrHousesAResidentAndADragDoesNe
     EXPECT_TRUE(actor->newAdded());
     EXPECT_EQ(ud().findCount[static_cast<size_t>(floor2.residentId)], 1);
     EXPECT_EQ(static_cast<int>(apart->building()->numChildren()), before + 1);  // the "new" mark
+    int bursts = 0;
+    for (int i = 0; i < apart->numChildren(); ++i)
+        if (std::dynamic_pointer_cast<AddResidentEffect>(apart->getChildAt(i))) ++bursts;
+    EXPECT_EQ(bursts, 1);
     advance(5.4);
     EXPECT_EQ(static_cast<int>(apart->building()->numChildren()), before);
     EXPECT_TRUE(actor->fukidashi == nullptr);
