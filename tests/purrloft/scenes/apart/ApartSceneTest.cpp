@@ -316,6 +316,36 @@ TEST_F(ApartSceneTest, TheScrollPositionIsRememberedAndAStoredOneOutsideIsClampe
     EXPECT_EQ(openApart()->verticalScrollPosition(), 700);
 }
 
+TEST_F(ApartSceneTest, ThePurchaseListRemembersItsScrollPosition) {
+    setFloors({{0, -1}});
+    struct Case {
+        double stored;
+        double opened;
+    };
+    const Case cases[] = {{-1, 0}, {200, 200}, {std::nan(""), 0}, {-INFINITY, 0}};
+    for (const Case& c : cases) {
+        show(velvane::make<WorkScene>());
+        ud().buyRoomLastVerticalScrollPosition = c.stored;
+        auto list = openApart()->floorDetailScene()->buyRoomScene();
+        EXPECT_NEAR(list->scrollContainer()->verticalScrollPosition(), c.opened, 0.01) << c.stored;
+    }
+    // Stored when the list is left, and found again by the next building scene's list.
+    show(velvane::make<WorkScene>());
+    auto apart = openApart();
+    auto detail = apart->floorDetailScene();
+    detail->refreshView(ud().apartment->getFloor(1));
+    director().pushScene(detail);
+    advance(1);
+    tapOn(*detail->btnBuyRoom());
+    advance(1);
+    detail->buyRoomScene()->scrollContainer()->setVerticalScrollPosition(420);
+    headless->pressBack();
+    advance(1);
+    EXPECT_EQ(ud().buyRoomLastVerticalScrollPosition, 420);
+    show(velvane::make<WorkScene>());
+    EXPECT_EQ(openApart()->floorDetailScene()->buyRoomScene()->scrollContainer()->verticalScrollPosition(), 420);
+}
+
 // Leaving while the tower is being rebuilt: the rebuild does not come, and the scene that
 // follows keeps its place as the living one.
 TEST_F(ApartSceneTest, DisposalCancelsThePendingRebuildAndLeavesALaterSceneInPlace) {
