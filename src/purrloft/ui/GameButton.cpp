@@ -73,8 +73,8 @@ void GameButton::tweenScale(double scale) {
 }
 
 void GameButton::stopTween() {
-    if (!tween_) return;
-    if (rt::App* app = rt::App::current()) app->juggler().remove(tween_.get());
+    if (auto running = tween_.lock())
+        if (rt::App* app = rt::App::current()) app->juggler().remove(running.get());
     tween_.reset();
 }
 

@@ -45,7 +45,8 @@ private:
     rt::TextFieldPtr label_;
     bool pivotCentered_ = false;
     bool isEnable_ = true;
-    std::shared_ptr<rt::Tween> tween_;
+    // Weak: the running tween holds the button, so the button must not hold it.
+    std::weak_ptr<rt::Tween> tween_;
 };
 
 using GameButtonPtr = std::shared_ptr<GameButton>;

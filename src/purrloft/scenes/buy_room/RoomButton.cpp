@@ -82,8 +82,8 @@ RoomButton::RoomButton(const RoomInfo& info) : SpriteButtonES(std::make_shared<r
 RoomButton::~RoomButton() = default;
 
 void RoomButton::scaleTo(double scale) {
-    if (curTween_)
-        if (rt::App* app = rt::App::current()) app->juggler().remove(curTween_.get());
+    if (auto running = curTween_.lock())
+        if (rt::App* app = rt::App::current()) app->juggler().remove(running.get());
     curTween_ = velvane::TweenBuilder::build(0.05, selfAs<RoomButton>()).scaleTo(scale).play();
 }
 
