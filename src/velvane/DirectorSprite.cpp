@@ -89,9 +89,13 @@ void DirectorSprite::transitionSwitch() {
         removeScene(outgoing, velvane_internal);
         if (outgoingScene_ == outgoing) outgoingScene_ = nullptr;
     });
-    transition->sigCompleteTranstion().addOnce([this, incoming, outgoing] {
+    // A scene may keep the transition it hands on (a loading scene does), so the finished
+    // transition lets go of its scenes.
+    transition->sigCompleteTranstion().addOnce([this, incoming, outgoing, t = transition.get()] {
         incoming->activate(outgoing);
         sigEndSwitch_.dispatch();
+        t->setOldScene(nullptr);
+        t->setNewScene(nullptr);
     });
     sceneContainer_->addChild(transition);
 }
