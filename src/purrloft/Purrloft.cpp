@@ -195,7 +195,11 @@ void Purrloft::createSceneAndStart() {
         createFirstScene(scene);
     } catch (...) {
         const bool mayRetry = !velvane::OsUtil::isEmulator() || !scene;
-        if (!mayRetry || retryCnt_ >= MAX_RETRY) throw;
+        if (!mayRetry || retryCnt_ >= MAX_RETRY) {
+            // No first scene: one report with the crash dialog, and nothing is tried again.
+            report(describe(std::current_exception()), true, true);
+            return;
+        }
         ++retryCnt_;
         app_.requestGarbageCollection();
         velvane::CloudLogger::log("createSceneAndStart retry=" + rt::numberToString(retryCnt_));
@@ -281,7 +285,7 @@ Purrloft::ErrorText Purrloft::describe(const std::exception_ptr& error) {
     }
 }
 
-void Purrloft::report(const ErrorText& error, bool save) {
+void Purrloft::report(const ErrorText& error, bool save, bool fatal) {
     if (save) {
         inErrorHandler_ = true;
         try {
@@ -308,9 +312,9 @@ void Purrloft::report(const ErrorText& error, bool save) {
     text += std::string("\nisDevelopment: ") + (tovaro::Platform::isDevelopment() ? "true" : "false");
     text += "\ndevice: " + velvane::DeviceUtil::getName() + "\n";
 
-    if (text != lastLogMessage_) {
-        velvane::CloudLogger::log(text);
-    } else if (!classState().alreadyOpenErrorDialog) {
+    const bool repeat = text == lastLogMessage_;
+    if (!repeat) velvane::CloudLogger::log(text);
+    if ((repeat || fatal) && !classState().alreadyOpenErrorDialog) {
         classState().alreadyOpenErrorDialog = true;
         rt::App* app = &app_;
         velvane::NativeUi::showConfirmDialog("エラー", error.shortMessage, std::string("OK"), [app] { app->quit(0); });

@@ -45,7 +45,7 @@ private:
     rt::TextFieldPtr label_;
     bool pivotCentered_ = false;
     bool isEnable_ = true;
-    // Weak: the running tween holds the button, so the button must not hold it.
+    // Weak: the tween holds the button as its target, and the animation clock holds the tween.
     std::weak_ptr<rt::Tween> tween_;
 };
 
