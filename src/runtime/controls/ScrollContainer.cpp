@@ -135,6 +135,13 @@ std::vector<DisplayObject*> ScrollContainer::contentItems() const {
     return items;
 }
 
+void ScrollContainer::addContentQuietly(DisplayObjectPtr child) {
+    const bool was = measuring_;
+    measuring_ = true;
+    viewPort_->addChild(std::move(child));
+    measuring_ = was;
+}
+
 LayoutSize ScrollContainer::measureContent() {
     const std::vector<DisplayObject*> items = contentItems();
     if (layout_) return layout_->arrange(items, viewWidth_, viewHeight_);
@@ -184,14 +191,14 @@ void ScrollContainer::validate() {
     if (touchId_ >= 0) return;
     for (int i = 0; i < 2; ++i) {
         Axis& a = axes_[i];
-        if (a.motion == Motion::NONE && !a.dragging) setPosition(i, std::clamp(a.position, 0.0, a.max));
+        if (a.motion == Motion::NONE && !a.dragging) setScrollPosition(i, std::clamp(a.position, 0.0, a.max));
     }
 }
 
 void ScrollContainer::setHorizontalScrollPosition(double v) { scrollToPosition(v, NAN, 0); }
 void ScrollContainer::setVerticalScrollPosition(double v) { scrollToPosition(NAN, v, 0); }
 
-void ScrollContainer::setPosition(int axis, double value) {
+void ScrollContainer::setScrollPosition(int axis, double value) {
     Axis& a = axes_[axis];
     if (!std::isfinite(value) || value == a.position) return;
     a.position = value;
@@ -217,7 +224,7 @@ void ScrollContainer::scrollToPosition(double horizontal, double vertical, doubl
             continue;
         }
         a.motion = Motion::NONE;
-        setPosition(i, targets[i]);
+        setScrollPosition(i, targets[i]);
         // A drag under way goes on from here rather than jumping back.
         if (a.dragging && !a.samples.empty()) {
             a.positionStart = a.position;
@@ -245,7 +252,7 @@ void ScrollContainer::stopScrolling() {
         Axis& a = axes_[i];
         a.motion = Motion::NONE;
         a.velocity = 0;
-        if (!a.dragging) setPosition(i, std::clamp(a.position, 0.0, a.max));
+        if (!a.dragging) setScrollPosition(i, std::clamp(a.position, 0.0, a.max));
     }
     finishMotion();
 }
@@ -346,7 +353,7 @@ void ScrollContainer::moveTouch(const Touch& touch) {
         double target = a.positionStart - (c - a.touchStart);
         if (target < 0) target = elastic_ ? target * ELASTICITY : 0;
         if (target > a.max) target = elastic_ ? a.max + (target - a.max) * ELASTICITY : a.max;
-        setPosition(i, target);
+        setScrollPosition(i, target);
     }
 }
 
@@ -391,7 +398,7 @@ void ScrollContainer::settle(int axis, double seconds) {
         // Frame times summed in floating point may fall a hair short of the duration.
         const double p = a.duration > 0 && a.elapsed < a.duration - 1e-9 ? a.elapsed / a.duration : 1.0;
         static const auto easeOut = easingByName("easeOut");
-        setPosition(axis, p >= 1 ? a.to : a.from + (a.to - a.from) * easeOut(p));
+        setScrollPosition(axis, p >= 1 ? a.to : a.from + (a.to - a.from) * easeOut(p));
         if (p >= 1) a.motion = Motion::NONE;
         return;
     }
@@ -409,7 +416,7 @@ void ScrollContainer::settle(int axis, double seconds) {
         } else if (past) {
             a.velocity *= std::pow(kEdgeDeceleration, h * 1000);
         }
-        setPosition(axis, next);
+        setScrollPosition(axis, next);
         if (a.motion == Motion::THROW && std::abs(a.velocity) < kMinimumVelocity) {
             a.motion = Motion::NONE;
             if (outOfBounds(axis)) startTween(axis, std::clamp(a.position, 0.0, a.max), ELASTIC_SNAP_DURATION);

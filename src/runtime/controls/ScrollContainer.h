@@ -127,6 +127,8 @@ protected:
     // Lays the content out when asked to, and keeps a view at rest within its edges.
     void validate();
     std::vector<DisplayObject*> contentItems() const;
+    // Adds content without asking for a new layout (rows that place themselves).
+    void addContentQuietly(DisplayObjectPtr child);
 
 private:
     enum class Motion { NONE, THROW, TWEEN };
@@ -152,7 +154,7 @@ private:
     void releaseTouch();
     bool canScroll(int axis) const;
     double coordinate(const Touch& touch, int axis) const;
-    void setPosition(int axis, double value);
+    void setScrollPosition(int axis, double value);
     void startTween(int axis, double to, double duration);
     void settle(int axis, double seconds);
     void finishMotion();
