@@ -21,6 +21,7 @@
 #include "purrloft/scenes/apart/ApartNameText.h"
 #include "purrloft/scenes/apart/FloorDetailScene.h"
 #include "purrloft/scenes/apart/RoomInfoWindow.h"
+#include "purrloft/share/ScreenShotDialog.h"
 #include "purrloft/tutorial/TutorialManager.h"
 #include "purrloft/ui/AddResidentEffect.h"
 #include "purrloft/ui/GameButton.h"
@@ -338,6 +339,6 @@ std::string ApartScene::shareText() const {
            " #ロフトン";
 }
 
-void ApartScene::onShare() {}
+void ApartScene::onShare() { ScreenShotDialog::show(shareText()); }
 
 }  // namespace purrloft

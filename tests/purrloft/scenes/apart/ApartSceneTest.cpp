@@ -12,6 +12,7 @@
 #include "purrloft/scenes/apart/WalkActionActor.h"
 #include "purrloft/scenes/buy_room/BuyRoomScene.h"
 #include "purrloft/scenes/work/WorkScene.h"
+#include "purrloft/share/ScreenShotDialog.h"
 #include "purrloft/ui/AddResidentEffect.h"
 #include "purrloft/ui/GameButton.h"
 #include "runtime/controls/ScrollContainer.h"
@@ -374,6 +375,10 @@ TEST_F(ApartSceneTest, TheShareTextTellsTheAgeAndTheRent) {
     const std::string text = apart->shareText();
     EXPECT_EQ(text.rfind("『ねこ荘』は築2日1時間、家賃収入は秒間", 0), 0u) << text;
     EXPECT_NE(text.find("G " + tovaro::PlatformWebUrl::STORE("PURRLOFT") + " #ロフトン"), std::string::npos) << text;
+    // The camera button opens the screenshot window.
+    tapOn(*apart->cameraButton());
+    advance(1);
+    EXPECT_TRUE(director().topContainer()->getChildByName(ScreenShotDialog::NAME));
 }
 
 }  // namespace
