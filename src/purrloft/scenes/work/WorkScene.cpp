@@ -55,7 +55,7 @@ void WorkScene::initDisplay() {
         feverEffect_ = std::make_shared<FeverBackgroundEffect>(160, 0);
         addChild(feverEffect_);
     }
-    endFeverConnection_ = $g().sigEndFever().add([this] { removeFever(); });
+    addSubscription($g().sigEndFever().add([this] { removeFever(); }));
 
     tfWorkLevel_ = velvane::TextFieldBuilder::build(levelText(), 150, 24)
                        .fontName(BF_standard_font::name())
@@ -71,7 +71,7 @@ void WorkScene::initDisplay() {
 
     button_ = std::make_shared<WorkButton>();
     button_->setPosition(160, 160);
-    pushConnection_ = button_->sigPush().add([this] { pushButton(); });
+    addSubscription(button_->sigPush().add([this] { pushButton(); }));
     addChild(button_);
 
     auto level = std::make_shared<velvane::ImageButton>("level_up", TextureUtil_work::TX_level_button());
@@ -136,9 +136,8 @@ void WorkScene::levelUp() {
 }
 
 void WorkScene::disposeScene() {
+    // The base disconnects the fever's end and the pay button.
     MyBaseScene::disposeScene();
-    endFeverConnection_.disconnect();
-    pushConnection_.disconnect();
     TextureUtil_work::destroy();
 }
 
