@@ -14,17 +14,8 @@ Button::Button(std::string label)
     skin_ = std::make_shared<Scale9Image>(up_);
     skin_->setTouchable(false);
     addChild(skin_);
-    label_ = std::make_shared<TextField>(1, 1, std::move(label), theme.fontName(), theme.fontSize, theme.textColor);
-    label_->setTouchable(false);
-    label_->setWordWrap(false);
-    label_->setAutoScale(true);  // a long text shrinks to its box
+    label_ = theme.createTextField(label);
     addChild(label_);
-    addEventListener(Event::TOUCH, [this](Event& e) { onTouch(static_cast<TouchEvent&>(e)); });
-    addEventListener(Event::REMOVED_FROM_STAGE, [this](Event& e) {
-        if (e.target() != this) return;
-        press_.cancel();
-        refresh();
-    });
     refresh();
 }
 
@@ -62,27 +53,32 @@ void Button::setSize(double w, double h) {
 
 void Button::refresh() {
     const Theme& theme = Theme::current();
-    height_ = std::isfinite(explicitHeight_) ? explicitHeight_ : theme.buttonHeight;
-    if (std::isfinite(explicitWidth_)) {
-        width_ = explicitWidth_;
-    } else {
+    const double height = std::isfinite(explicitHeight_) ? explicitHeight_ : theme.buttonHeight;
+    double width = explicitWidth_;
+    if (!std::isfinite(width)) {
         // Measured at its full size; only a label wider than a set width shrinks.
         label_->setAutoScale(false);
         label_->setWidth(4096);
         label_->setHeight(4096);
         label_->setHAlign("left");
-        width_ = std::max(height_, std::ceil(label_->textBounds().right()) + 2 * theme.buttonPaddingX);
+        width = std::max(height, std::ceil(label_->textBounds().right()) + 2 * theme.buttonPaddingX);
         label_->setAutoScale(true);
     }
+    setControlSize(width, height);
     skin_->setTextures(!enabled_ ? disabled_ : press_.isDown() ? down_ : up_);
-    skin_->setSize(width_, height_);
+    skin_->setSize(width, height);
     label_->setHAlign("center");
     label_->setVAlign("center");
-    label_->setWidth(width_);
-    label_->setHeight(height_);
+    label_->setWidth(width);
+    label_->setHeight(height);
     // Pressed, the label sinks with the face.
     label_->setY(press_.isDown() ? 1 : 0);
     label_->setColor(enabled_ ? theme.textColor : theme.disabledTextColor);
+}
+
+void Button::onLeftStage() {
+    press_.cancel();
+    refresh();
 }
 
 void Button::onTouch(TouchEvent& event) {
@@ -91,15 +87,6 @@ void Button::onTouch(TouchEvent& event) {
     if (change == TouchPress::Change::NONE) return;
     refresh();
     if (change == TouchPress::Change::TRIGGERED) dispatchEventWith(Event::TRIGGERED);
-}
-
-Rectangle Button::getBounds(const DisplayObject* targetSpace) const {
-    return getTransformationMatrix(targetSpace).transformBox(width_, height_);
-}
-
-DisplayObject* Button::hitTest(Point local) {
-    if (!visible() || !touchable()) return nullptr;
-    return Rectangle{0, 0, width_, height_}.contains(local.x, local.y) ? this : nullptr;
 }
 
 }  // namespace rt::controls

@@ -6,14 +6,14 @@
 #include <memory>
 #include <string>
 
+#include "runtime/controls/Control.h"
 #include "runtime/controls/Scale9Image.h"
 #include "runtime/controls/TouchPress.h"
-#include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/TextField.h"
 
 namespace rt::controls {
 
-class Button : public DisplayObjectContainer {
+class Button : public Control {
 public:
     explicit Button(std::string label = "");
 
@@ -31,16 +31,17 @@ public:
     void setWidth(double v) override;
     void setHeight(double v) override;
     void setSize(double w, double h);
-    double buttonWidth() const { return width_; }
-    double buttonHeight() const { return height_; }
+    double buttonWidth() const { return controlWidth(); }
+    double buttonHeight() const { return controlHeight(); }
     const std::shared_ptr<TextField>& labelField() const { return label_; }
 
-    Rectangle getBounds(const DisplayObject* targetSpace) const override;
-    DisplayObject* hitTest(Point local) override;
     const char* className() const override { return "Button"; }
 
+protected:
+    void onTouch(TouchEvent& event) override;
+    void onLeftStage() override;
+
 private:
-    void onTouch(TouchEvent& event);
     void refresh();
 
     Scale9Textures up_, down_, disabled_;
@@ -49,7 +50,6 @@ private:
     TouchPress press_;
     bool enabled_ = true;
     double explicitWidth_ = NAN, explicitHeight_ = NAN;
-    double width_ = 0, height_ = 0;
 };
 
 using ButtonPtr = std::shared_ptr<Button>;

@@ -59,19 +59,11 @@ void Label::measure() {
     if (!wraps) field_->setHAlign("left");
     const Rectangle text = field_->textBounds();
     field_->setHAlign(align);
-    width_ = wraps ? explicitWidth_ : std::ceil(std::max(0.0, text.right()));
-    height_ = std::ceil(std::max(0.0, text.bottom()));
-    if (!wraps) field_->setWidth(std::max(1.0, width_));
-    field_->setHeight(std::max(1.0, height_));
-}
-
-Rectangle Label::getBounds(const DisplayObject* targetSpace) const {
-    return getTransformationMatrix(targetSpace).transformBox(width_, height_);
-}
-
-DisplayObject* Label::hitTest(Point local) {
-    if (!visible() || !touchable()) return nullptr;
-    return Rectangle{0, 0, width_, height_}.contains(local.x, local.y) ? this : nullptr;
+    const double width = wraps ? explicitWidth_ : std::ceil(std::max(0.0, text.right()));
+    const double height = std::ceil(std::max(0.0, text.bottom()));
+    setControlSize(width, height);
+    if (!wraps) field_->setWidth(std::max(1.0, width));
+    field_->setHeight(std::max(1.0, height));
 }
 
 }  // namespace rt::controls

@@ -5,12 +5,12 @@
 #include <memory>
 #include <string>
 
-#include "runtime/display/DisplayObjectContainer.h"
+#include "runtime/controls/Control.h"
 #include "runtime/display/TextField.h"
 
 namespace rt::controls {
 
-class Label : public DisplayObjectContainer {
+class Label : public Control {
 public:
     explicit Label(std::string text = "");
 
@@ -28,19 +28,16 @@ public:
     void setWidth(double v) override;
     double explicitWidth() const { return explicitWidth_; }
     // The measured size of the text.
-    double textWidth() const { return width_; }
-    double textHeight() const { return height_; }
+    double textWidth() const { return controlWidth(); }
+    double textHeight() const { return controlHeight(); }
     const std::shared_ptr<TextField>& textField() const { return field_; }
 
-    Rectangle getBounds(const DisplayObject* targetSpace) const override;
-    DisplayObject* hitTest(Point local) override;
     const char* className() const override { return "Label"; }
 
 private:
     void measure();
     std::shared_ptr<TextField> field_;
     double explicitWidth_ = NAN;
-    double width_ = 0, height_ = 0;
 };
 
 using LabelPtr = std::shared_ptr<Label>;

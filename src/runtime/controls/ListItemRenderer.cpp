@@ -12,18 +12,8 @@ ListItemRenderer::ListItemRenderer()
     skin_ = std::make_shared<Scale9Image>(up_);
     skin_->setTouchable(false);
     addChild(skin_);
-    label_ = std::make_shared<TextField>(1, 1, "", theme.fontName(), theme.fontSize, theme.textColor);
-    label_->setHAlign("left");
-    label_->setWordWrap(false);
-    label_->setAutoScale(true);  // a long text shrinks to its box
-    label_->setTouchable(false);
+    label_ = theme.createTextField();
     addChild(label_);
-    addEventListener(Event::TOUCH, [this](Event& e) { onTouch(static_cast<TouchEvent&>(e)); });
-    addEventListener(Event::REMOVED_FROM_STAGE, [this](Event& e) {
-        if (e.target() != this) return;
-        press_.cancel();
-        refreshSkin();
-    });
     setSize(320, theme.itemHeight);
 }
 
@@ -48,27 +38,32 @@ void ListItemRenderer::setSelected(bool selected) {
 }
 
 void ListItemRenderer::setSize(double width, double height) {
-    width_ = std::max(0.0, width);
-    height_ = std::max(0.0, height);
-    skin_->setSize(width_, height_);
+    setControlSize(width, height);
+    skin_->setSize(controlWidth(), controlHeight());
     layoutParts();
 }
 
 void ListItemRenderer::layoutParts() {
     const double pad = Theme::current().itemPaddingX;
-    double right = width_ - pad;
+    const double width = controlWidth(), height = controlHeight();
+    double right = width - pad;
     if (accessory_) {
         const Rectangle b = accessory_->bounds();
-        accessory_->setPosition(accessory_->x() + (right - b.right()), accessory_->y() + ((height_ - b.height) / 2 - b.y));
+        accessory_->setPosition(accessory_->x() + (right - b.right()), accessory_->y() + ((height - b.height) / 2 - b.y));
         right = accessory_->bounds().x - pad;
     }
     label_->setPosition(pad, 0);
     label_->setWidth(std::max(1.0, right - pad));
-    label_->setHeight(std::max(1.0, height_));
+    label_->setHeight(std::max(1.0, height));
 }
 
 void ListItemRenderer::refreshSkin() {
     skin_->setTextures(press_.isDown() ? down_ : selected_ ? selectedSkin_ : up_);
+}
+
+void ListItemRenderer::onLeftStage() {
+    press_.cancel();
+    refreshSkin();
 }
 
 void ListItemRenderer::onTouch(TouchEvent& event) {
@@ -80,17 +75,6 @@ void ListItemRenderer::onTouch(TouchEvent& event) {
     if (change == TouchPress::Change::NONE) return;
     refreshSkin();
     if (change == TouchPress::Change::TRIGGERED && onTriggered) onTriggered(*this);
-}
-
-Rectangle ListItemRenderer::getBounds(const DisplayObject* targetSpace) const {
-    return getTransformationMatrix(targetSpace).transformBox(width_, height_);
-}
-
-DisplayObject* ListItemRenderer::hitTest(Point local) {
-    if (!visible() || !touchable()) return nullptr;
-    if (!Rectangle{0, 0, width_, height_}.contains(local.x, local.y)) return nullptr;
-    if (DisplayObject* hit = DisplayObjectContainer::hitTest(local)) return hit;
-    return this;
 }
 
 }  // namespace rt::controls

@@ -5,15 +5,15 @@
 #include <functional>
 #include <memory>
 
+#include "runtime/controls/Control.h"
 #include "runtime/controls/ListCollection.h"
 #include "runtime/controls/Scale9Image.h"
 #include "runtime/controls/TouchPress.h"
-#include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/TextField.h"
 
 namespace rt::controls {
 
-class ListItemRenderer : public DisplayObjectContainer {
+class ListItemRenderer : public Control {
 public:
     ListItemRenderer();
 
@@ -29,18 +29,16 @@ public:
     const std::shared_ptr<TextField>& labelField() const { return label_; }
     const DisplayObjectPtr& accessory() const { return accessory_; }
 
-    Rectangle getBounds(const DisplayObject* targetSpace) const override;
-    DisplayObject* hitTest(Point local) override;
     const char* className() const override { return "ListItemRenderer"; }
 
 protected:
-    double rowWidth() const { return width_; }
-    double rowHeight() const { return height_; }
     // Places the label and the accessory for the current size.
     virtual void layoutParts();
 
+    void onTouch(TouchEvent& event) override;
+    void onLeftStage() override;
+
 private:
-    void onTouch(TouchEvent& event);
     void refreshSkin();
 
     Scale9Textures up_, down_, selectedSkin_;
@@ -50,7 +48,6 @@ private:
     TouchPress press_;
     int index_ = -1;
     bool selected_ = false;
-    double width_ = 0, height_ = 0;
 };
 
 using ListItemRendererPtr = std::shared_ptr<ListItemRenderer>;

@@ -17,26 +17,17 @@ constexpr double kMargin = 4;  // the panel from the stage's edges
 
 }  // namespace
 
-PickerList::PickerList() : height_(Theme::current().pickerHeight) {
+PickerList::PickerList() {
     const Theme& theme = Theme::current();
+    setControlSize(160, theme.pickerHeight);
     skin_ = std::make_shared<Scale9Image>(theme.scale9("picker_button"));
     skin_->setTouchable(false);
     addChild(skin_);
-    label_ = std::make_shared<TextField>(1, 1, "", theme.fontName(), theme.fontSize, theme.textColor);
-    label_->setHAlign("left");
-    label_->setWordWrap(false);
-    label_->setAutoScale(true);  // a long text shrinks to its box
-    label_->setTouchable(false);
+    label_ = theme.createTextField();
     addChild(label_);
     arrow_ = std::make_shared<Image>(theme.texture("picker_arrow"));
     arrow_->setTouchable(false);
     addChild(arrow_);
-    addEventListener(Event::TOUCH, [this](Event& e) { onTouch(static_cast<TouchEvent&>(e)); });
-    addEventListener(Event::REMOVED_FROM_STAGE, [this](Event& e) {
-        if (e.target() != this) return;
-        press_.cancel();
-        closeList();
-    });
     setDataProvider(nullptr);
 }
 
@@ -86,26 +77,31 @@ void PickerList::setEnabled(bool enabled) {
     refresh();
 }
 
-void PickerList::setWidth(double v) { setSize(v, height_); }
-void PickerList::setHeight(double v) { setSize(width_, v); }
+void PickerList::setWidth(double v) { setSize(v, controlHeight()); }
+void PickerList::setHeight(double v) { setSize(controlWidth(), v); }
 
 void PickerList::setSize(double w, double h) {
-    if (std::isfinite(w) && w > 0) width_ = w;
-    if (std::isfinite(h) && h > 0) height_ = h;
+    setControlSize(std::isfinite(w) && w > 0 ? w : controlWidth(), std::isfinite(h) && h > 0 ? h : controlHeight());
     refresh();
 }
 
 void PickerList::refresh() {
     const Theme& theme = Theme::current();
-    skin_->setSize(width_, height_);
+    const double width = controlWidth(), height = controlHeight();
+    skin_->setSize(width, height);
     const double pad = theme.itemPaddingX;
-    arrow_->setPosition(width_ - pad - arrow_->width(), (height_ - arrow_->height()) / 2);
+    arrow_->setPosition(width - pad - arrow_->width(), (height - arrow_->height()) / 2);
     label_->setText(selectedIndex_ >= 0 ? data_->getItemAt(selectedIndex_).label : prompt_);
     label_->setColor(selectedIndex_ >= 0 && enabled_ ? theme.textColor : theme.disabledTextColor);
     label_->setPosition(pad, 0);
     label_->setWidth(std::max(1.0, arrow_->x() - 2 * pad));
-    label_->setHeight(height_);
+    label_->setHeight(height);
     setAlpha(enabled_ ? 1 : 0.6);
+}
+
+void PickerList::onLeftStage() {
+    press_.cancel();
+    closeList();
 }
 
 void PickerList::onTouch(TouchEvent& event) {
@@ -167,15 +163,6 @@ void PickerList::closeList() {
     } else {
         popup->dispose();
     }
-}
-
-Rectangle PickerList::getBounds(const DisplayObject* targetSpace) const {
-    return getTransformationMatrix(targetSpace).transformBox(width_, height_);
-}
-
-DisplayObject* PickerList::hitTest(Point local) {
-    if (!visible() || !touchable()) return nullptr;
-    return Rectangle{0, 0, width_, height_}.contains(local.x, local.y) ? this : nullptr;
 }
 
 void PickerList::dispose() {

@@ -7,18 +7,18 @@
 #include <memory>
 #include <string>
 
+#include "runtime/controls/Control.h"
 #include "runtime/controls/List.h"
 #include "runtime/controls/ListCollection.h"
 #include "runtime/controls/Scale9Image.h"
 #include "runtime/controls/TouchPress.h"
-#include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/Image.h"
 #include "runtime/display/Quad.h"
 #include "runtime/display/TextField.h"
 
 namespace rt::controls {
 
-class PickerList : public DisplayObjectContainer {
+class PickerList : public Control {
 public:
     // Rows of the drop-down list shown at most before it scrolls.
     static constexpr int MAX_ROWS = 6;
@@ -50,13 +50,14 @@ public:
     const ListPtr& popupList() const { return list_; }
     const std::shared_ptr<TextField>& labelField() const { return label_; }
 
-    Rectangle getBounds(const DisplayObject* targetSpace) const override;
-    DisplayObject* hitTest(Point local) override;
     void dispose() override;
     const char* className() const override { return "PickerList"; }
 
+protected:
+    void onTouch(TouchEvent& event) override;
+    void onLeftStage() override;
+
 private:
-    void onTouch(TouchEvent& event);
     void refresh();
 
     ListCollectionPtr data_;
@@ -70,7 +71,6 @@ private:
     std::string prompt_;
     int selectedIndex_ = -1;
     bool enabled_ = true;
-    double width_ = 160, height_;
 };
 
 using PickerListPtr = std::shared_ptr<PickerList>;

@@ -33,8 +33,8 @@ double sane(double v) { return std::isfinite(v) && v > 0 ? v : 0; }
 
 }  // namespace
 
-ScrollContainer::ScrollContainer(double width, double height)
-    : viewPort_(std::make_shared<Sprite>()), viewWidth_(sane(width)), viewHeight_(sane(height)) {
+ScrollContainer::ScrollContainer(double width, double height) : viewPort_(std::make_shared<Sprite>()) {
+    setControlSize(width, height);
     DisplayObjectContainer::addChild(viewPort_);
     for (auto& bar : bars_) {
         bar = std::make_shared<Quad>(kBarThickness, kBarMinLength, 0x000000);
@@ -50,12 +50,8 @@ ScrollContainer::ScrollContainer(double width, double height)
     };
     viewPort_->addEventListener(Event::ADDED, invalidateOnChild);
     viewPort_->addEventListener(Event::REMOVED, invalidateOnChild);
-    addEventListener(Event::TOUCH, [this](Event& e) { onTouch(static_cast<TouchEvent&>(e)); });
     addEventListener(Event::ADDED_TO_STAGE, [this](Event& e) {
         if (e.target() == this) onStage(true);
-    });
-    addEventListener(Event::REMOVED_FROM_STAGE, [this](Event& e) {
-        if (e.target() == this) onStage(false);
     });
     applySize();
 }
@@ -82,24 +78,23 @@ DisplayObjectPtr ScrollContainer::getChildByName(std::string_view name) const {
 int ScrollContainer::getChildIndex(const DisplayObject* child) const { return viewPort_->getChildIndex(child); }
 int ScrollContainer::numChildren() const { return viewPort_->numChildren(); }
 
-void ScrollContainer::setWidth(double v) { setSize(v, viewHeight_); }
-void ScrollContainer::setHeight(double v) { setSize(viewWidth_, v); }
+void ScrollContainer::setWidth(double v) { setSize(v, viewHeight()); }
+void ScrollContainer::setHeight(double v) { setSize(viewWidth(), v); }
 
 void ScrollContainer::setSize(double width, double height) {
-    viewWidth_ = sane(width);
-    viewHeight_ = sane(height);
+    setControlSize(width, height);
     applySize();
 }
 
 void ScrollContainer::applySize() {
     if (clipContent_) {
-        setClipRect(Rectangle{0, 0, viewWidth_, viewHeight_});
+        setClipRect(Rectangle{0, 0, viewWidth(), viewHeight()});
     } else {
         setClipRect(std::nullopt);
     }
     if (background_) {
-        background_->setWidth(viewWidth_);
-        background_->setHeight(viewHeight_);
+        background_->setWidth(viewWidth());
+        background_->setHeight(viewHeight());
     }
     layoutValid_ = false;
 }
@@ -144,7 +139,7 @@ void ScrollContainer::addContentQuietly(DisplayObjectPtr child) {
 
 LayoutSize ScrollContainer::measureContent() {
     const std::vector<DisplayObject*> items = contentItems();
-    if (layout_) return layout_->arrange(items, viewWidth_, viewHeight_);
+    if (layout_) return layout_->arrange(items, viewWidth(), viewHeight());
     LayoutSize size;
     for (DisplayObject* item : items) {
         const Rectangle b = item->bounds();
@@ -162,8 +157,8 @@ void ScrollContainer::ensureLayout() {
     layoutValid_ = true;
     contentWidth_ = sane(size.width);
     contentHeight_ = sane(size.height);
-    axes_[0].max = std::max(0.0, contentWidth_ - viewWidth_);
-    axes_[1].max = std::max(0.0, contentHeight_ - viewHeight_);
+    axes_[0].max = std::max(0.0, contentWidth_ - viewWidth());
+    axes_[1].max = std::max(0.0, contentHeight_ - viewHeight());
 }
 
 double ScrollContainer::contentWidth() {
@@ -440,7 +435,7 @@ void ScrollContainer::refreshScrollBars(double seconds) {
     for (int i = 0; i < 2; ++i) {
         Quad& bar = *bars_[i];
         const Axis& a = axes_[i];
-        const double view = i == 0 ? viewWidth_ : viewHeight_;
+        const double view = i == 0 ? viewWidth() : viewHeight();
         const double content = view + a.max;
         if (!showsScrollBars_ || !canScroll(i) || a.max <= 0 || view <= 0) {
             bar.setVisible(false);
@@ -455,11 +450,11 @@ void ScrollContainer::refreshScrollBars(double seconds) {
         bar.setAlpha(alpha);
         bar.setScale(1);
         if (i == 0) {
-            bar.setPosition(along, viewHeight_ - kBarInset - kBarThickness);
+            bar.setPosition(along, viewHeight() - kBarInset - kBarThickness);
             bar.setWidth(length);
             bar.setHeight(kBarThickness);
         } else {
-            bar.setPosition(viewWidth_ - kBarInset - kBarThickness, along);
+            bar.setPosition(viewWidth() - kBarInset - kBarThickness, along);
             bar.setWidth(kBarThickness);
             bar.setHeight(length);
         }
@@ -481,17 +476,6 @@ void ScrollContainer::onStage(bool on) {
     touchId_ = -1;
     for (Axis& a : axes_) a.dragging = false;
     stopScrolling();
-}
-
-Rectangle ScrollContainer::getBounds(const DisplayObject* targetSpace) const {
-    return getTransformationMatrix(targetSpace).transformBox(viewWidth_, viewHeight_);
-}
-
-DisplayObject* ScrollContainer::hitTest(Point local) {
-    if (!visible() || !touchable()) return nullptr;
-    if (!Rectangle{0, 0, viewWidth_, viewHeight_}.contains(local.x, local.y)) return nullptr;
-    if (DisplayObject* hit = DisplayObjectContainer::hitTest(local)) return hit;
-    return this;
 }
 
 void ScrollContainer::dispose() {

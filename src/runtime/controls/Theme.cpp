@@ -42,6 +42,15 @@ Theme::Theme(std::string fontName) : fontName_(std::move(fontName)) {
     }
 }
 
+std::shared_ptr<TextField> Theme::createTextField(const std::string& text) const {
+    auto field = std::make_shared<TextField>(1, 1, text, fontName_, fontSize, textColor);
+    field->setHAlign("left");
+    field->setWordWrap(false);
+    field->setAutoScale(true);
+    field->setTouchable(false);
+    return field;
+}
+
 TexturePtr Theme::texture(const std::string& name) const {
     if (auto it = cache_.find(name); it != cache_.end() && !it->second->isDisposed()) return it->second;
     const ThemePicture* picture = findThemePicture(name);

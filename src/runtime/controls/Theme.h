@@ -9,6 +9,7 @@
 
 #include "runtime/controls/Scale3Textures.h"
 #include "runtime/controls/Scale9Textures.h"
+#include "runtime/display/TextField.h"
 #include "runtime/display/TextureAtlas.h"
 
 namespace rt::controls {
@@ -33,6 +34,10 @@ public:
     double itemPaddingX = 12;
     double pickerHeight = 30;
     double calloutPadding = 10;
+
+    // A one-line text field in the theme's font, size and colour, left-aligned, untouchable, its
+    // text shrinking when it is wider than its box.
+    std::shared_ptr<TextField> createTextField(const std::string& text = "") const;
 
     // The picture of that name of the theme's table; never null (unknown names give a plain
     // white picture).

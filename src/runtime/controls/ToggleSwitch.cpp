@@ -12,12 +12,12 @@ ToggleSwitch::ToggleSwitch()
     : on_(Theme::current().scale3("toggle_on")), off_(Theme::current().scale3("toggle_off")) {
     const Theme& theme = Theme::current();
     track_ = std::make_shared<Scale3Image>(off_);
-    width_ = track_->explicitWidth();
-    height_ = track_->explicitHeight();
+    setControlSize(track_->explicitWidth(), track_->explicitHeight());
+    const double width = controlWidth(), height = controlHeight();
     track_->setTouchable(false);
     addChild(track_);
     auto word = [&](const char* text) {
-        auto field = std::make_shared<TextField>(width_ - height_, height_, text, theme.fontName(),
+        auto field = std::make_shared<TextField>(width - height, height, text, theme.fontName(),
                                                  theme.smallFontSize, 0xFFFFFF, true);
         field->setTouchable(false);
         addChild(field);
@@ -26,15 +26,11 @@ ToggleSwitch::ToggleSwitch()
     onText_ = word("ON");
     offText_ = word("OFF");
     offText_->setColor(theme.disabledTextColor);
-    offText_->setX(height_);
+    offText_->setX(height);
     thumb_ = std::make_shared<Image>(theme.texture("toggle_thumb"));
     thumb_->setTouchable(false);
-    thumb_->setScale(height_ / std::max(1.0, thumb_->texture()->height()));
+    thumb_->setScale(height / std::max(1.0, thumb_->texture()->height()));
     addChild(thumb_);
-    addEventListener(Event::TOUCH, [this](Event& e) { onTouch(static_cast<TouchEvent&>(e)); });
-    addEventListener(Event::REMOVED_FROM_STAGE, [this](Event& e) {
-        if (e.target() == this) press_.cancel();
-    });
     refresh(false);
 }
 
@@ -42,7 +38,7 @@ ToggleSwitch::~ToggleSwitch() {
     if (slide_ && slide_->juggler()) slide_->juggler()->remove(slide_.get());
 }
 
-double ToggleSwitch::thumbX(bool selected) const { return selected ? width_ - height_ : 0; }
+double ToggleSwitch::thumbX(bool selected) const { return selected ? controlWidth() - controlHeight() : 0; }
 
 void ToggleSwitch::setIsSelected(bool selected, bool animate) {
     if (selected == selected_) return;
@@ -90,15 +86,6 @@ void ToggleSwitch::onTouch(TouchEvent& event) {
     const double dx = event.touches().front().globalX - pressX_;
     const bool next = std::abs(dx) > TouchPress::MARGIN ? dx > 0 : !selected_;
     setIsSelected(next, true);
-}
-
-Rectangle ToggleSwitch::getBounds(const DisplayObject* targetSpace) const {
-    return getTransformationMatrix(targetSpace).transformBox(width_, height_);
-}
-
-DisplayObject* ToggleSwitch::hitTest(Point local) {
-    if (!visible() || !touchable()) return nullptr;
-    return Rectangle{0, 0, width_, height_}.contains(local.x, local.y) ? this : nullptr;
 }
 
 }  // namespace rt::controls

@@ -6,15 +6,15 @@
 #include <string>
 
 #include "runtime/anim/Tween.h"
+#include "runtime/controls/Control.h"
 #include "runtime/controls/Scale3Image.h"
 #include "runtime/controls/TouchPress.h"
-#include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/Image.h"
 #include "runtime/display/TextField.h"
 
 namespace rt::controls {
 
-class ToggleSwitch : public DisplayObjectContainer {
+class ToggleSwitch : public Control {
 public:
     static constexpr double THUMB_DURATION = 0.15;  // seconds the thumb takes to slide
 
@@ -29,12 +29,13 @@ public:
     void setTexts(std::string onText, std::string offText);
     const std::shared_ptr<Image>& thumb() const { return thumb_; }
 
-    Rectangle getBounds(const DisplayObject* targetSpace) const override;
-    DisplayObject* hitTest(Point local) override;
     const char* className() const override { return "ToggleSwitch"; }
 
+protected:
+    void onTouch(TouchEvent& event) override;
+    void onLeftStage() override { press_.cancel(); }
+
 private:
-    void onTouch(TouchEvent& event);
     void refresh(bool animate);
     double thumbX(bool selected) const;
 
@@ -47,7 +48,6 @@ private:
     double pressX_ = 0;
     bool selected_ = false;
     bool enabled_ = true;
-    double width_, height_;
 };
 
 using ToggleSwitchPtr = std::shared_ptr<ToggleSwitch>;

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "runtime/storage/File.h"
@@ -26,6 +29,30 @@ std::vector<int> ids(const std::vector<LocalNotification>& list) {
 struct Fired {
     std::vector<LocalNotification> notifications;
     std::vector<bool> shown;
+};
+
+// Keeps the tests off the user's desktop: no session bus, and none to be started.
+class NoSessionBus {
+public:
+    NoSessionBus() {
+        save("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/purrloft-test-bus");
+        save("DISPLAY", nullptr);
+    }
+    ~NoSessionBus() {
+        for (const auto& [name, value] : saved_) {
+            if (value) setenv(name.c_str(), value->c_str(), 1);
+            else unsetenv(name.c_str());
+        }
+    }
+
+private:
+    void save(const char* name, const char* value) {
+        const char* old = getenv(name);
+        saved_.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+        if (value) setenv(name, value, 1);
+        else unsetenv(name);
+    }
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
 };
 
 // Lets the shows in progress finish and their reports arrive.
@@ -58,6 +85,7 @@ TEST(DesktopNotificationsTest, AScheduleIsKeptInItsFileAndKnownAfterARestart) {
 }
 
 TEST(DesktopNotificationsTest, ANotificationFiresWhenItsMomentComesAndMomentsMissedWhileClosedAreDropped) {
+    const NoSessionBus noBus;
     test::HeadlessApp h;
     auto notifications = std::make_unique<DesktopNotifications>(h.app());
     Fired fired;
@@ -73,9 +101,9 @@ TEST(DesktopNotificationsTest, ANotificationFiresWhenItsMomentComesAndMomentsMis
     EXPECT_TRUE(fired.notifications.empty());
     h.advanceSeconds(0.2);
     settle(h, *notifications);
-    // Without a notification service (here there is none unless the session has one) nothing
-    // is shown, but the notification has had its moment all the same.
+    // Without a notification service nothing is shown, but the notification has had its moment.
     ASSERT_EQ(fired.notifications.size(), 1u);
+    EXPECT_EQ(fired.shown, std::vector<bool>{false});
     EXPECT_EQ(fired.notifications[0], rentFull(start + 2000));
     EXPECT_EQ(ids(notifications->pending()), std::vector<int>{229});
     EXPECT_EQ(ids(DesktopNotifications(h.app()).pending()), std::vector<int>{229});
