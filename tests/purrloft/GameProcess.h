@@ -13,6 +13,7 @@
 #include "purrloft/resources/GameVariant.h"
 #include "purrloft/resources/SoundHolder.h"
 #include "purrloft/scenes/money/MoneyScene.h"
+#include "purrloft/ui/MyScale9Texture.h"
 #include "purrloft/ui/NotificationBoxManager.h"
 #include "purrloft/util/NotificationsUtil.h"
 #include "runtime/data/ClassAliasRegistry.h"
@@ -48,6 +49,7 @@ inline void forgetGameProcess() {
     MoneyScene::occurWorkFever = false;
     MoneyScene::needShowAdVideo = false;
     NotificationBoxManager::resetForTest();
+    MyScale9Texture::reset();
     NotificationsUtil::resetForTest();
     CharaAnimBundleHolder::resetForTest();
     GameVariant::resetForTest();

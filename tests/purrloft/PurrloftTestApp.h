@@ -89,7 +89,9 @@ protected:
         transport->setFallback(rt::net::FakeTransport::ok("ok"));
         requests = transport.get();
         http = std::make_unique<rt::net::Http>(headless->app(), std::move(transport));
-        mixer = std::make_unique<rt::SoundMixer>(headless->app(), std::make_unique<rt::SilentAudioBackend>());
+        auto backend = std::make_unique<rt::SilentAudioBackend>();
+        audio = backend.get();
+        mixer = std::make_unique<rt::SoundMixer>(headless->app(), std::move(backend));
         velvane::CloudLogger::setCollectorUrl(COLLECTOR);
         dialogs = std::make_shared<rt::native::FakeDialogs>(true, &headless->app());
         velvane::NativeUi::setNativeDialogs(dialogs);
@@ -102,6 +104,7 @@ protected:
         game.reset();
         forgetProcess();
         mixer.reset();
+        audio = nullptr;
         http.reset();
         requests = nullptr;
         dialogs.reset();
@@ -136,6 +139,20 @@ protected:
         return texts;
     }
 
+    // The names of the sounds started so far, in order: their files' paths.
+    std::vector<std::string> playedSounds() const {
+        std::vector<std::string> names;
+        if (audio)
+            for (const auto& voice : audio->voices()) names.push_back(voice.sound);
+        return names;
+    }
+    // How often the sound file of that name ("se_mouseover") has been started.
+    size_t countPlayed(const std::string& file) const {
+        size_t n = 0;
+        for (const auto& name : playedSounds()) n += name.find("/" + file + ".") != std::string::npos;
+        return n;
+    }
+
     // Counts the saves that wrote from now on.
     std::shared_ptr<int> countSaves() {
         auto count = std::make_shared<int>(0);
@@ -148,6 +165,7 @@ protected:
     std::unique_ptr<rt::net::Http> http;
     rt::net::FakeTransport* requests = nullptr;
     std::unique_ptr<rt::SoundMixer> mixer;
+    rt::SilentAudioBackend* audio = nullptr;
     std::shared_ptr<rt::native::FakeDialogs> dialogs;
     std::unique_ptr<Purrloft> game;
 };

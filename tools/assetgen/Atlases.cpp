@@ -1,6 +1,6 @@
 // The pictures: the texture atlases (sheets drawn with Canvas and packed by AtlasWriter into
 // atlases/<id>.*: the runtime tests' small atlas and the game's own), the animation archives
-// and the particle star.
+// and the particle pictures and emitter configurations.
 #include <string>
 
 #include "AtlasWriter.h"
@@ -8,6 +8,7 @@
 #include "GameAnimations.h"
 #include "GameAtlases.h"
 #include "Generators.h"
+#include "ParticleConfigs.h"
 #include "ParticleImages.h"
 
 namespace assetgen {
@@ -42,6 +43,7 @@ void generateAtlases(const Context& ctx) {
     GameAtlases::generate(ctx);
     GameAnimations::generate(ctx);
     ParticleImages::generate(ctx);
+    ParticleConfigs::generate(ctx);
 }
 
 }  // namespace assetgen

@@ -92,4 +92,13 @@ const std::vector<std::string>& Catalogue::animArchives() {
 
 std::string Catalogue::particleStarFile() { return PURRLOFT_PARTICLE_STAR_FILE; }
 
+std::string Catalogue::particleCoinFile() { return PURRLOFT_PARTICLE_COIN_FILE; }
+
+const std::vector<Catalogue::Named>& Catalogue::particleConfigs() {
+#define PURRLOFT_PARTICLE_CONFIG_ENTRY(name) Named{#name, "particles/" #name ".pex"},
+    static const std::vector<Named> list{PURRLOFT_PARTICLE_CONFIGS(PURRLOFT_PARTICLE_CONFIG_ENTRY)};
+#undef PURRLOFT_PARTICLE_CONFIG_ENTRY
+    return list;
+}
+
 }  // namespace assetgen

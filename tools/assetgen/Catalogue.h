@@ -40,6 +40,9 @@ public:
     static const std::vector<Named>& sounds();
     static const std::vector<std::string>& animArchives();
     static std::string particleStarFile();
+    static std::string particleCoinFile();
+    // The emitter configurations' files ("particles/<name>.pex"), by name.
+    static const std::vector<Named>& particleConfigs();
 };
 
 }  // namespace assetgen

@@ -14,6 +14,20 @@ std::string ParticleImages::starPng() {
     return c.encodePng();
 }
 
-void ParticleImages::generate(const Context& ctx) { writeIfChanged(ctx.outDir + "/" + Catalogue::particleStarFile(), starPng()); }
+std::string ParticleImages::coinPng() {
+    Canvas c(32, 32, 1);
+    Pen p(c);
+    p.line = 1.6;
+    p.circle(16, 16, 13.5, p.vertical(0xFFFFE88A, 0xFFE8A530, 2.5, 29.5));
+    p.ring(16, 16, 10, 1.3, p.flat(0xFFD08A1E));
+    p.star(16, 16.5, 6.5, 2.8, p.flat(0xFFFFF4C4), false);
+    p.gloss(11, 10, 4, 2.4, 0.7);
+    return c.encodePng();
+}
+
+void ParticleImages::generate(const Context& ctx) {
+    writeIfChanged(ctx.outDir + "/" + Catalogue::particleStarFile(), starPng());
+    writeIfChanged(ctx.outDir + "/" + Catalogue::particleCoinFile(), coinPng());
+}
 
 }  // namespace assetgen

@@ -121,3 +121,9 @@
 
 // The star picture of the particle effects.
 #define PURRLOFT_PARTICLE_STAR_FILE "particles/star.png"
+
+// The coin picture of the collection effect; the other effects use the star.
+#define PURRLOFT_PARTICLE_COIN_FILE "particles/coin.png"
+
+// The particle effects' emitter configurations, one per effect class (particles/<name>.pex).
+#define PURRLOFT_PARTICLE_CONFIGS(P) P(get_rent) P(occur_fever) P(fever_background) P(add_resident)

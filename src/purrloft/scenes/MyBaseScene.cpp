@@ -4,9 +4,13 @@
 
 namespace purrloft {
 
-void MyBaseScene::activate(const velvane::ScenePtr& prevScene) {
-    tovaro::AdScene::activate(prevScene);
-    TutorialManager::checkStartTutorial();
+MyBaseScene::MyBaseScene() : tovaro::AdScene(BannerStep::AFTER_DISPLAY) {}
+
+void MyBaseScene::initBaseAfterDisplay() {
+    tovaro::AdScene::initBaseAfterDisplay();
+    sigSceneActive().add([this](const velvane::ScenePtr&) { checkStartTutorial(); });
 }
+
+void MyBaseScene::checkStartTutorial() { TutorialManager::checkStartTutorial(); }
 
 }  // namespace purrloft

@@ -1,55 +1,81 @@
 #include "purrloft/ui/GameButton.h"
 
-#include <memory>
-
+#include "purrloft/resources/BF_standard_font.h"
 #include "purrloft/resources/SoundHolder.h"
-#include "runtime/display/DisplayObjectContainer.h"
-#include "runtime/display/Quad.h"
-#include "runtime/display/TextField.h"
-#include "tovaro/Platform.h"
+#include "purrloft/ui/MyScale9Texture.h"
+#include "runtime/anim/Tween.h"
+#include "runtime/app/App.h"
+#include "velvane/animation/TweenBuilder.h"
+#include "velvane/display/helper/TextFieldBuilder.h"
 #include "velvane/sound/XSoundManager.h"
 
 namespace purrloft {
 
-namespace {
-
-rt::DisplayObjectPtr face(const std::string& label, int fontSize, int w, int h) {
-    auto text = std::make_shared<rt::TextField>(1000, fontSize * 2, label, tovaro::Platform::standardFontName(),
-                                                fontSize, 0x4C3A2A);
-    const double width = w > 0 ? w : text->textBounds().width + 24;
-    const double height = h > 0 ? h : fontSize + 16;
-    auto sprite = std::make_shared<rt::Sprite>();
-    auto outline = std::make_shared<rt::Quad>(width, height, 0x8A6A4A);
-    sprite->addChild(outline);
-    auto fill = std::make_shared<rt::Quad>(width - 4, height - 4, 0xFFF3D6);
-    fill->setPosition(2, 2);
-    sprite->addChild(fill);
-    text->setWidth(width);
-    text->setHeight(height);
-    text->setHAlign("center");
-    text->setVAlign("center");
-    sprite->addChild(text);
-    return sprite;
-}
-
-}  // namespace
-
-GameButton::GameButton(const std::string& label, int font_size, int w, int h)
-    : SpriteButtonDownDark(face(label, font_size, w, h)), label_(label) {
-    setButtonWidth(upSprite()->width());
-    setButtonHeight(upSprite()->height());
-    // Shrinks about its centre.
-    sigDown().add([this](const rt::DisplayObjectPtr& up) {
-        up->setScale(0.95);
-        up->setPosition(buttonWidth() * 0.025, buttonHeight() * 0.025);
-    });
-    sigUp().add([](const rt::DisplayObjectPtr& up) {
-        up->setScale(1);
-        up->setPosition(0, 0);
-    });
+GameButton::GameButton(const std::string& label, int fontSize, double width, double height)
+    : velvane::SpriteButton(nullptr) {
+    auto face = std::make_shared<rt::Sprite>();
+    background_ = std::make_shared<rt::controls::Scale9Image>(MyScale9Texture::buttonBgTexture(), width, height);
+    face->addChild(background_);
+    label_ = velvane::TextFieldBuilder::build(label, static_cast<uint32_t>(width), static_cast<uint32_t>(height))
+                 .fontName(BF_standard_font::name())
+                 .fontSize(static_cast<uint32_t>(fontSize))
+                 .color(TEXT_COLOR)
+                 .center()
+                 .vAlign("center")
+                 .touchable(false)
+                 .toTextField();
+    label_->setY(-1);
+    face->addChild(label_);
+    replaceUpState(face);
+    setButtonWidth(width);
+    setButtonHeight(height);
+    sigDown().add([this](const rt::DisplayObjectPtr&) { onDown(); });
+    sigUp().add([this](const rt::DisplayObjectPtr&) { onUp(); });
     sigPush().add([](const velvane::SpriteButtonPtr&) {
         velvane::XSoundManager::instance().playSe(SoundHolder::getPushButton());
     });
+}
+
+GameButton::~GameButton() { stopTween(); }
+
+void GameButton::setIsEnable(bool enable) {
+    isEnable_ = enable;
+    setTouchable(enable);
+    background_->setColor(enable ? 0xFFFFFF : DOWN_COLOR);
+    label_->setColor(enable ? TEXT_COLOR : 0x000000);
+}
+
+void GameButton::setText(const std::string& text) { label_->setText(text); }
+
+void GameButton::onDown() {
+    background_->setColor(DOWN_COLOR);
+    label_->setColor(0x000000);
+    if (!pivotCentered_) {
+        pivotCentered_ = true;
+        const double halfWidth = buttonWidth() / 2;
+        const double halfHeight = buttonHeight() / 2;
+        setPivotX(pivotX() + halfWidth);
+        setPivotY(pivotY() + halfHeight);
+        setPosition(x() + halfWidth * scaleX(), y() + halfHeight * scaleY());
+    }
+    tweenScale(downScale);
+}
+
+void GameButton::onUp() {
+    background_->setColor(0xFFFFFF);
+    label_->setColor(TEXT_COLOR);
+    tweenScale(1);
+}
+
+void GameButton::tweenScale(double scale) {
+    stopTween();
+    tween_ = velvane::TweenBuilder::build(PRESS_SECONDS, self()).scaleTo(scale).play();
+}
+
+void GameButton::stopTween() {
+    if (!tween_) return;
+    if (rt::App* app = rt::App::current()) app->juggler().remove(tween_.get());
+    tween_.reset();
 }
 
 }  // namespace purrloft

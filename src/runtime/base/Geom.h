@@ -25,6 +25,16 @@ struct Rectangle {
     bool contains(double px, double py) const {
         return px >= x && py >= y && px < x + width && py < y + height;
     }
+    // The common part; empty (zero size at the nearer corner) when they do not overlap.
+    Rectangle intersection(const Rectangle& o) const {
+        const double l = std::max(x, o.x), t = std::max(y, o.y);
+        const double r = std::min(right(), o.right()), b = std::min(bottom(), o.bottom());
+        if (r <= l || b <= t) return {l, t, 0, 0};
+        return {l, t, r - l, b - t};
+    }
+    bool containsRect(const Rectangle& o) const {
+        return o.x >= x && o.y >= y && o.right() <= right() && o.bottom() <= bottom();
+    }
     Rectangle united(const Rectangle& o) const {
         const double l = std::min(x, o.x), t = std::min(y, o.y);
         const double r = std::max(right(), o.right()), b = std::max(bottom(), o.bottom());
@@ -44,8 +54,11 @@ struct Matrix {
                 tx * m.a + ty * m.c + m.tx, tx * m.b + ty * m.d + m.ty};
     }
     // The axis-aligned bounds of the box (0, 0, w, h) after this transform.
-    Rectangle transformBox(double w, double h) const {
-        const Point p[4] = {transform(0, 0), transform(w, 0), transform(0, h), transform(w, h)};
+    Rectangle transformBox(double w, double h) const { return transformRect({0, 0, w, h}); }
+    // The axis-aligned bounds of a rectangle after this transform.
+    Rectangle transformRect(const Rectangle& rc) const {
+        const Point p[4] = {transform(rc.x, rc.y), transform(rc.right(), rc.y), transform(rc.x, rc.bottom()),
+                            transform(rc.right(), rc.bottom())};
         double l = p[0].x, r = l, t = p[0].y, b = t;
         for (const Point& q : p) {
             l = std::min(l, q.x);

@@ -196,6 +196,11 @@ bool DisplayObjectContainer::contains(const DisplayObject* object) const {
     return false;
 }
 
+void DisplayObjectContainer::setClipRect(std::optional<Rectangle> rect) {
+    clipRect_ = rect;
+    cacheValid_ = false;
+}
+
 void DisplayObjectContainer::flatten() {
     flattened_ = true;
     cacheValid_ = false;
@@ -247,11 +252,14 @@ Rectangle DisplayObjectContainer::getBounds(const DisplayObject* targetSpace) co
         r = std::max(r, rc.right());
         b = std::max(b, rc.bottom());
     }
-    return {l, t, r - l, b - t};
+    const Rectangle all{l, t, r - l, b - t};
+    if (!clipRect_) return all;
+    return all.intersection(getTransformationMatrix(targetSpace).transformRect(*clipRect_));
 }
 
 DisplayObject* DisplayObjectContainer::hitTest(Point local) {
     if (!visible() || !touchable()) return nullptr;
+    if (clipRect_ && !clipRect_->contains(local.x, local.y)) return nullptr;
     for (int i = numChildren() - 1; i >= 0; --i) {
         DisplayObject* child = children_[i].get();
         const Matrix m = child->transformationMatrix();
@@ -262,8 +270,10 @@ DisplayObject* DisplayObjectContainer::hitTest(Point local) {
 }
 
 void DisplayObjectContainer::render(Painter& painter, double parentAlpha) {
+    if (clipRect_ && clipRect_->isEmpty()) return;
     // Indexed, so a child that changes the list while drawing cannot invalidate the loop.
     auto drawChildren = [&](double alpha) {
+        if (clipRect_) painter.pushClipRect(*clipRect_);
         for (size_t i = 0; i < children_.size(); ++i) {
             DisplayObjectPtr child = children_[i];
             if (!child->visible() || child->alpha() == 0 || child->scaleX() == 0 || child->scaleY() == 0) continue;
@@ -272,6 +282,7 @@ void DisplayObjectContainer::render(Painter& painter, double parentAlpha) {
             child->render(painter, alpha);
             painter.popMatrix();
         }
+        if (clipRect_) painter.popClipRect();
     };
     const double alpha = parentAlpha * this->alpha();
     if (!flattened_) {
@@ -279,8 +290,8 @@ void DisplayObjectContainer::render(Painter& painter, double parentAlpha) {
         return;
     }
     if (!cacheValid_) {
-        // Recorded in this container's own space at full alpha, so its transform and alpha keep
-        // applying at every replay.
+        // Recorded in this container's own space at full alpha, with its own clip, so its
+        // transform, alpha and clip keep applying at every replay.
         cache_.clear();
         painter.pushMatrix();
         painter.setMatrix(Matrix{});

@@ -3,6 +3,7 @@
 // on the child and, when on the stage, "addedToStage" over the child's whole subtree, parent
 // first; removing dispatches "removed" and "removedFromStage" before the child leaves.
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "runtime/display/DisplayObject.h"
@@ -43,8 +44,13 @@ public:
     // Whether the object is this container or inside it.
     bool contains(const DisplayObject* object) const;
 
+    // Children are drawn and touched only inside this rectangle of the container's own space
+    // (scissored in the renderer); none clips nothing. The bounds shrink to it too.
+    const std::optional<Rectangle>& clipRect() const { return clipRect_; }
+    void setClipRect(std::optional<Rectangle> rect);
+
     // Records the subtree's triangles on the next draw and replays them until unflatten();
-    // this container's own transform and alpha still apply.
+    // this container's own transform, alpha and clip still apply.
     void flatten();
     void unflatten();
     bool isFlattened() const { return flattened_; }
@@ -68,6 +74,7 @@ private:
     std::vector<DisplayObjectPtr> children_;
     // Children whose removal events are running; removing one of them again meanwhile is a no-op.
     std::vector<const DisplayObject*> removing_;
+    std::optional<Rectangle> clipRect_;
     bool flattened_ = false;
     bool cacheValid_ = false;
     Recording cache_;

@@ -90,9 +90,17 @@ void Stage::updateTouch(int id, TouchPhase phase, double x, double y) {
     found->touch.timestamp = time_;
     // A copy: listeners may begin, end or cancel touches while this one is dispatched.
     ActiveTouch active = *found;
-    if (phase == TouchPhase::ENDED) {
-        std::erase_if(touches_, [id](const ActiveTouch& t) { return t.touch.id == id; });
+    if (phase != TouchPhase::ENDED) {
+        dispatchTouch(active);
+        return;
     }
+    std::erase_if(touches_, [id](const ActiveTouch& t) { return t.touch.id == id; });
+    // Its claim stays readable while the end is dispatched.
+    ending_.push_back({id, active.claimant});
+    struct Done {
+        std::vector<EndingTouch>& list;
+        ~Done() { list.pop_back(); }
+    } done{ending_};
     dispatchTouch(active);
 }
 
@@ -117,6 +125,29 @@ void Stage::hover(double x, double y) {
 }
 
 void Stage::cancelTouches() { touches_.clear(); }
+
+bool Stage::claimTouch(int id, DisplayObject* claimant) {
+    if (!claimant) return false;
+    std::weak_ptr<DisplayObject>* claim = nullptr;
+    if (ActiveTouch* found = findTouch(id)) claim = &found->claimant;
+    for (auto& e : ending_) {
+        if (e.id == id) claim = &e.claimant;
+    }
+    if (!claim) return false;
+    if (auto holder = claim->lock()) return holder.get() == claimant;
+    *claim = claimant->weak_from_this();
+    return !claim->expired();
+}
+
+DisplayObject* Stage::touchClaimant(int id) const {
+    for (const auto& t : touches_) {
+        if (t.touch.id == id) return t.claimant.lock().get();
+    }
+    for (const auto& e : ending_) {
+        if (e.id == id) return e.claimant.lock().get();
+    }
+    return nullptr;
+}
 
 void Stage::dispatchTouch(const ActiveTouch& active) {
     DisplayObjectPtr keep;

@@ -49,6 +49,14 @@ public:
     Rectangle getBounds(const DisplayObject* targetSpace) const override;
     const char* className() const override { return "Stage"; }
 
+    // A touch in progress can be claimed by one object, the first to ask (a scroll view that
+    // starts dragging): presses of other objects under that touch are then to be let go, not
+    // completed. Claims end with their touch; false when another object holds the claim or
+    // there is no such touch.
+    bool claimTouch(int id, DisplayObject* claimant);
+    // The object holding the claim on a touch in progress, or null.
+    DisplayObject* touchClaimant(int id) const;
+
     // Targets are held weakly: a touch whose target was removed from the stage still reaches it
     // while it lives (as a press being released), and goes nowhere once it is gone. This drops
     // the target of every touch that began on the object or inside it.
@@ -59,6 +67,7 @@ private:
         Touch touch;
         std::weak_ptr<DisplayObject> target;
         bool targetIsStage = false;  // the stage need not be owned by a shared_ptr
+        std::weak_ptr<DisplayObject> claimant;
     };
     void dispatchTouch(const ActiveTouch& active);
     ActiveTouch* findTouch(int id);
@@ -68,6 +77,11 @@ private:
     int stageHeight_;
     uint32_t color_ = 0x000000;
     std::vector<ActiveTouch> touches_;
+    struct EndingTouch {
+        int id;
+        std::weak_ptr<DisplayObject> claimant;
+    };
+    std::vector<EndingTouch> ending_;  // touches whose end is being dispatched
     std::function<void(std::exception_ptr)> frameErrorHandler_;
     double time_ = 0;  // seconds of frame time, for touch timestamps and tap counts
     struct LastTap {

@@ -1,5 +1,7 @@
 #include "runtime/render/Painter.h"
 
+#include <algorithm>
+
 #include "runtime/display/Texture.h"
 
 namespace rt {
@@ -18,6 +20,18 @@ Vertex transformed(const Vertex& v, const Matrix& m, float alpha) {
     return out;
 }
 
+Rectangle boundsOf(const Vertex* v, size_t count) {
+    if (count == 0) return {};
+    float l = v[0].x, r = l, t = v[0].y, b = t;
+    for (size_t i = 1; i < count; ++i) {
+        l = std::min(l, v[i].x);
+        r = std::max(r, v[i].x);
+        t = std::min(t, v[i].y);
+        b = std::max(b, v[i].y);
+    }
+    return {l, t, r - l, b - t};
+}
+
 }  // namespace
 
 Painter::Painter(RenderBackend* backend) : backend_(backend) {}
@@ -33,7 +47,9 @@ void Painter::drawQuad(const QuadGeometry& quad, const std::shared_ptr<TextureBa
     }
     // A fully transparent quad is left out, so it cannot split a run.
     if (!visible) return;
-    append(tri, 6, texture);
+    std::optional<Rectangle> clip;
+    if (!clipFor(boundsOf(tri, 6), clip_, clip)) return;
+    append(tri, 6, texture, blend_, clip);
 }
 
 void Painter::drawRecording(const Recording& recording, double alpha) {
@@ -42,32 +58,79 @@ void Painter::drawRecording(const Recording& recording, double alpha) {
     std::vector<Vertex> buffer;
     for (const DrawRun& run : recording.runs) {
         if (run.texture && run.texture->isDisposed()) continue;
+        std::optional<Rectangle> limit = clip_;
+        if (run.clip) {
+            const Rectangle recorded = matrix_.transformRect(*run.clip);
+            limit = clip_ ? clip_->intersection(recorded) : recorded;
+            if (limit->isEmpty()) continue;
+        }
         buffer.clear();
         buffer.reserve(run.vertices.size());
         for (const Vertex& v : run.vertices) buffer.push_back(transformed(v, matrix_, a));
-        append(buffer.data(), buffer.size(), run.texture);
+        std::optional<Rectangle> clip;
+        if (!clipFor(boundsOf(buffer.data(), buffer.size()), limit, clip)) continue;
+        append(buffer.data(), buffer.size(), run.texture, run.blend, clip);
     }
+}
+
+void Painter::pushClipRect(const Rectangle& local) {
+    clipStack_.push_back(clip_);
+    const Rectangle target = matrix_.transformRect(local);
+    clip_ = clip_ ? clip_->intersection(target) : target;
+}
+
+void Painter::popClipRect() {
+    if (clipStack_.empty()) return;
+    clip_ = clipStack_.back();
+    clipStack_.pop_back();
+}
+
+bool Painter::clipFor(const Rectangle& bounds, const std::optional<Rectangle>& clip,
+                      std::optional<Rectangle>& out) const {
+    out.reset();
+    if (!clip) return true;
+    if (clip->isEmpty()) return false;
+    if (clip->containsRect(bounds)) return true;
+    if (bounds.right() <= clip->x || bounds.x >= clip->right() || bounds.bottom() <= clip->y ||
+        bounds.y >= clip->bottom())
+        return false;
+    out = clip;
+    return true;
 }
 
 void Painter::beginRecording(Recording* into) {
-    if (into) recordings_.push_back(into);
+    if (!into) return;
+    recordings_.push_back(into);
+    savedClips_.push_back({clip_, std::move(clipStack_)});
+    clip_.reset();
+    clipStack_.clear();
 }
 
 void Painter::endRecording() {
-    if (!recordings_.empty()) recordings_.pop_back();
+    if (recordings_.empty()) return;
+    recordings_.pop_back();
+    clip_ = savedClips_.back().clip;
+    clipStack_ = std::move(savedClips_.back().stack);
+    savedClips_.pop_back();
 }
 
-void Painter::append(const Vertex* tri, size_t count, const std::shared_ptr<TextureBase>& texture) {
+void Painter::append(const Vertex* tri, size_t count, const std::shared_ptr<TextureBase>& texture,
+                     BlendMode blend, const std::optional<Rectangle>& clip) {
     if (count == 0) return;
     if (!recordings_.empty()) {
         auto& runs = recordings_.back()->runs;
-        if (runs.empty() || runs.back().texture != texture) runs.push_back(DrawRun{texture, {}});
+        if (runs.empty() || runs.back().texture != texture || runs.back().blend != blend ||
+            runs.back().clip != clip)
+            runs.push_back(DrawRun{texture, {}, blend, clip});
         runs.back().vertices.insert(runs.back().vertices.end(), tri, tri + count);
         return;
     }
-    if (hasPending_ && pending_.texture != texture) flush();
+    if (hasPending_ && (pending_.texture != texture || pending_.blend != blend || pending_.clip != clip))
+        flush();
     if (!hasPending_) {
         pending_.texture = texture;
+        pending_.blend = blend;
+        pending_.clip = clip;
         pending_.vertices.clear();
         hasPending_ = true;
     }
@@ -82,6 +145,7 @@ void Painter::flush() {
     ++drawCalls_;
     pending_.vertices.clear();
     pending_.texture.reset();
+    pending_.clip.reset();
 }
 
 }  // namespace rt

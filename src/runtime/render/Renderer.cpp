@@ -22,7 +22,8 @@ Uint8 channel(uint32_t rgb, int shift) { return static_cast<Uint8>((rgb >> shift
 Uint8 alphaByte(float alpha) {
     if (!(alpha > 0)) return 0;
     if (alpha >= 1) return 255;
-    return static_cast<Uint8>(std::lround(alpha * 255.0f));
+    // Rounded by adding a half (alpha lies in (0, 1) here): lround is a library call per vertex.
+    return static_cast<Uint8>(alpha * 255.0f + 0.5f);
 }
 
 SDL_Vertex toSdl(const Vertex& v) {
@@ -56,6 +57,7 @@ struct Renderer::Impl : RenderBackend {
     std::unordered_map<uint64_t, CachedTexture> textures;
     std::vector<SDL_Vertex> scratch;
     bool rasterise = true;
+    SDL_Rect viewport{};  // the stage's pixels; every scissor lies inside it
 
     ~Impl() override { release(); }
 
@@ -157,7 +159,22 @@ struct Renderer::Impl : RenderBackend {
                 i += 3;
             }
         }
-        if (rasterise) SDL_RenderGeometry(sdl, texture, scratch.data(), static_cast<int>(out), nullptr, 0);
+        if (!rasterise) return;
+        const SDL_BlendMode mode = run.blend == BlendMode::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+        // Textures are shared by runs of either mode; plain colour follows the draw mode.
+        if (texture) SDL_SetTextureBlendMode(texture, mode);
+        SDL_SetRenderDrawBlendMode(sdl, mode);
+        if (run.clip) {
+            SDL_Rect scissor = pixelRect(*run.clip);
+            SDL_Rect inside{};
+            // An empty rectangle would turn SDL's clipping off: nothing of the run shows.
+            if (!SDL_IntersectRect(&scissor, &viewport, &inside)) return;
+            SDL_RenderSetClipRect(sdl, &inside);
+            SDL_RenderGeometry(sdl, texture, scratch.data(), static_cast<int>(out), nullptr, 0);
+            SDL_RenderSetClipRect(sdl, &viewport);
+            return;
+        }
+        SDL_RenderGeometry(sdl, texture, scratch.data(), static_cast<int>(out), nullptr, 0);
     }
 };
 
@@ -243,6 +260,7 @@ void Renderer::render(Stage& stage) {
     SDL_SetRenderDrawColor(sdl, channel(color, 16), channel(color, 8), channel(color, 0), 255);
     SDL_RenderFillRect(sdl, &vp);
     // Nothing of the stage spills into the bands.
+    impl_->viewport = vp;
     SDL_RenderSetClipRect(sdl, &vp);
     SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
 

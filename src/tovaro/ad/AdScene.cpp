@@ -4,7 +4,15 @@
 
 namespace tovaro {
 
-AdScene::AdScene() {
+AdScene::AdScene(BannerStep step) : bannerStep_(step) {
+    if (bannerStep_ == BannerStep::AT_CONSTRUCTION) subscribeBannerStep();
+}
+
+void AdScene::initBaseAfterDisplay() {
+    if (bannerStep_ == BannerStep::AFTER_DISPLAY) subscribeBannerStep();
+}
+
+void AdScene::subscribeBannerStep() {
     sigSceneActive().add([this](const velvane::ScenePtr&) { showAd(); });
     sigSceneDeactive().add([this](const velvane::ScenePtr& next) { onDeactive(next); });
 }

@@ -14,6 +14,7 @@ void Scene::completeConstruction() {
     initDisplay();
     setTouchable(false);
     if (isFlattenWhenDeactive()) flatten();
+    initBaseAfterDisplay();
     initAfterDisplay();
 }
 

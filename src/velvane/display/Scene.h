@@ -1,8 +1,9 @@
 #pragma once
 // One screen. Built in two phases by velvane::make<T>(args...): the constructor stores what the
 // scene needs, then completeConstruction() runs initDisplay(), makes the scene untouchable,
-// flattens it when isFlattenWhenDeactive(), and runs initAfterDisplay() for what a subclass adds
-// after its display exists. initialize() runs before each showing; activate and deactivate frame
+// flattens it when isFlattenWhenDeactive(), runs initBaseAfterDisplay() for what a base class
+// must subscribe after the display's listeners, and then initAfterDisplay() for what a subclass
+// adds after its display exists. initialize() runs before each showing; activate and deactivate frame
 // the time it is the touchable running scene; disposeScene() ends it.
 #include <any>
 #include <functional>
@@ -73,6 +74,9 @@ protected:
     Scene() = default;
     // Builds the scene's display; every concrete scene overrides it.
     virtual void initDisplay();
+    // What a scene base does between the display and the concrete scene's own work, so that its
+    // listeners run after those added in initDisplay and before those added in initAfterDisplay.
+    virtual void initBaseAfterDisplay() {}
     // What a subclass does after the display has been built (its constructor body's work).
     virtual void initAfterDisplay() {}
 

@@ -1,5 +1,5 @@
 // Contact sheets of the generated art: every atlas image, every resident clip, the fever
-// announcement and the fonts drawn headless, with the checks that no image is blank and no two
+// announcement, the fonts and the particle effects drawn headless, with the checks that no image is blank and no two
 // images of an atlas are the same picture. With PURRLOFT_CONTACT_SHEETS=1 in the environment the
 // sheets are also written as PNGs under <build>/contact_sheets, to be looked at.
 #include <gtest/gtest.h>
@@ -20,12 +20,14 @@
 #include "purrloft/resources/BF_standard_font.h"
 #include "purrloft/resources/BF_ui_font.h"
 #include "purrloft/resources/EmbedAnim.h"
+#include "purrloft/resources/ParticleImageHolder.h"
 #include "runtime/anim/VectorAnimArchive.h"
 #include "runtime/anim/VectorAnimBundle.h"
 #include "runtime/anim/VectorAnimClip.h"
 #include "runtime/display/Image.h"
 #include "runtime/display/Quad.h"
 #include "runtime/display/TextField.h"
+#include "runtime/particles/ParticleSystem.h"
 #include "support/HeadlessApp.h"
 #include "velvane/display/texture/AssetTextureAtlasDefinition.h"
 #include "velvane/display/texture/TextureManager.h"
@@ -260,6 +262,92 @@ TEST_F(ContactSheetTest, EveryFontDrawsTheGamesTexts) {
         y += 80;
     }
     sheet("fonts");
+}
+
+// The four particle effects over stand-ins of the screens they play on, each 1.5 times enlarged,
+// caught at a telling moment of one run of the manual clock: the collection's coins in the air,
+// the fever start's burst at its fullest, the fever background after it has filled the screen and
+// a newcomer's sparkles. Each effect's scale and position are those the game gives it.
+TEST_F(ContactSheetTest, TheFourParticleEffectsPlayOnTheAnimationClock) {
+    auto& manager = velvane::TextureManager::instance();
+    for (const char* id : {"money_scene", "room"})
+        manager.prepareLoadByInfo(std::make_shared<velvane::AssetTextureAtlasDefinition>(id));
+    const auto texture = [](const std::shared_ptr<rt::Bitmap>& bitmap) { return rt::Texture::fromBitmap(*bitmap, 1); };
+    const rt::TexturePtr star = texture(ParticleImageHolder::createStarBitmap());
+    const rt::TexturePtr coin = texture(std::make_shared<rt::Bitmap>(
+        std::any_cast<rt::Bitmap>(velvane::AssetClass::picture(PURRLOFT_PARTICLE_COIN_FILE).create())));
+    const auto config = [](const std::string& name) {
+        return rt::ParticleConfig::fromFile(velvane::AssetClass::assetPath("particles/" + name + ".pex"));
+    };
+    struct Effect {
+        std::string name;
+        rt::TexturePtr texture;
+        double scale, x, y, startAt, emission;
+    };
+    // The sheet is taken at 7 s.
+    const Effect effects[] = {
+        {"get_rent", coin, 0.8, 160, 142, 6.7, 0.1},
+        {"occur_fever", star, 0.8, 160, 200, 6.1, 2.5},
+        {"fever_background", star, 1, 160, 0, 0, -1},
+        {"add_resident", star, 0.8, 160, 230, 6.75, 0.3},
+    };
+    background();
+    std::vector<rt::ParticleSystemPtr> systems;
+    for (size_t i = 0; i < std::size(effects); ++i) {
+        const Effect& e = effects[i];
+        auto panel = std::make_shared<rt::Sprite>();
+        panel->setScale(1.5);
+        panel->setPosition(130 + (i % 2) * 540.0, 20 + (i / 2) * 770.0);
+        const bool work = e.name == "fever_background";
+        auto screen = std::make_shared<rt::Quad>(320, 480);
+        for (int v = 0; v < 4; ++v) screen->setVertexColor(v, work ? (v < 2 ? 0xFFF3D6 : 0xFFD9C2) : (v < 2 ? 0xBFE6FF : 0xEAF6FF));
+        panel->addChild(screen);
+        if (e.name == "get_rent" || e.name == "occur_fever") {
+            auto box = std::make_shared<rt::Image>(manager.getTexture("money_scene", "box0000"));
+            box->setPosition(120, 100);
+            panel->addChild(box);
+        }
+        if (e.name == "occur_fever") {
+            auto overlay = std::make_shared<rt::Quad>(320, 357, 0x000000);
+            overlay->setY(28);
+            overlay->setAlpha(0.7);
+            panel->addChild(overlay);
+        }
+        if (e.name == "add_resident") {
+            auto room = std::make_shared<rt::Image>(manager.getTexture("room", "01simple0000"));
+            room->setScale(1.333);
+            room->setPosition(0, 150);
+            panel->addChild(room);
+        }
+        auto system = std::make_shared<rt::ParticleSystem>(config(e.name), e.texture);
+        system->setRandomSeed(static_cast<uint32_t>(11 + i));
+        system->setScale(e.scale);
+        system->setEmitterPosition(e.x / e.scale, e.y / e.scale);
+        panel->addChild(system);
+        h.app().juggler().add(system);
+        h.app().juggler().delayCall([system, emission = e.emission] { system->start(emission); }, e.startAt);
+        systems.push_back(system);
+        h.stage().addChild(panel);
+        auto label = std::make_shared<rt::TextField>(480, 20, e.name, rt::TextField::DEFAULT_FONT, 14, 0xFFFFFF);
+        label->setPosition(panel->x(), panel->y() + 722);
+        h.stage().addChild(label);
+    }
+    h.advanceSeconds(7);
+    const int least[] = {15, 60, 60, 20};
+    for (size_t i = 0; i < systems.size(); ++i) EXPECT_GE(systems[i]->numParticles(), least[i]) << effects[i].name;
+    // Drawn: each effect changes many pixels of its panel.
+    const rt::Bitmap with = h.frame();
+    for (auto& system : systems) system->setVisible(false);
+    const rt::Bitmap without = h.frame();
+    for (auto& system : systems) system->setVisible(true);
+    for (size_t i = 0; i < std::size(effects); ++i) {
+        const int x0 = 130 + static_cast<int>(i % 2) * 540, y0 = 20 + static_cast<int>(i / 2) * 770;
+        int changed = 0;
+        for (int y = y0; y < y0 + 720; y += 2)
+            for (int x = x0; x < x0 + 480; x += 2) changed += with.getPixel(x, y) != without.getPixel(x, y);
+        EXPECT_GT(changed, 1500) << effects[i].name;
+    }
+    sheet("particles");
 }
 
 }  // namespace

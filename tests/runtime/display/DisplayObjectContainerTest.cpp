@@ -281,6 +281,48 @@ TEST(DisplayObjectContainerTest, FlattenFreezesTheSubtreeButKeepsItsOwnTransform
     EXPECT_FLOAT_EQ(third[0].vertices[0].x, 300);
 }
 
+TEST(DisplayObjectContainerTest, AClipRectLimitsBoundsHitsAndDrawingToItself) {
+    auto root = named("root");
+    auto view = root->add(named("view"));
+    view->setPosition(100, 50);
+    view->setClipRect(Rectangle{0, 0, 40, 30});
+    auto inside = view->add(std::make_shared<Quad>(20, 20, 0xFF0000));
+    auto across = view->add(std::make_shared<Quad>(20, 20, 0x00FF00));
+    across->setPosition(30, 0);
+    auto below = view->add(std::make_shared<Quad>(20, 20, 0x0000FF));
+    below->setPosition(0, 40);
+
+    EXPECT_EQ(view->getBounds(root.get()), (Rectangle{100, 50, 40, 30}));
+    EXPECT_EQ(view->hitTest({35, 5}), across.get());
+    EXPECT_EQ(view->hitTest({45, 5}), nullptr);  // on the child, outside the clip
+    EXPECT_EQ(view->hitTest({5, 45}), nullptr);
+    EXPECT_EQ(root->hitTest({105, 55}), inside.get());
+
+    // The quad below is left out, the one across is scissored, the one inside is not.
+    for (bool flat : {false, true}) {
+        if (flat) view->flatten();
+        const auto runs = draw(*root);
+        ASSERT_EQ(runs.size(), 2u) << flat;
+        EXPECT_FALSE(runs[0].clip) << flat;
+        EXPECT_EQ(runs[0].vertices[0].color, 0xFF0000u) << flat;
+        ASSERT_TRUE(runs[1].clip) << flat;
+        EXPECT_EQ(*runs[1].clip, (Rectangle{100, 50, 40, 30})) << flat;
+        EXPECT_EQ(runs[1].vertices[0].color, 0x00FF00u) << flat;
+    }
+    // A flattened view moved later replays its clip where it now is.
+    view->setPosition(0, 0);
+    const auto moved = draw(*root);
+    ASSERT_EQ(moved.size(), 2u);
+    EXPECT_EQ(*moved[1].clip, (Rectangle{0, 0, 40, 30}));
+
+    view->unflatten();
+    view->setClipRect(std::nullopt);
+    EXPECT_EQ(draw(*root).size(), 1u);  // nothing clipped: one batch of three quads
+    EXPECT_EQ(view->hitTest({45, 5}), across.get());
+    view->setClipRect(Rectangle{0, 0, 0, 0});
+    EXPECT_TRUE(draw(*root).empty());
+}
+
 TEST(DisplayObjectContainerTest, InvisibleAndTransparentChildrenAreNotDrawn) {
     auto root = named("root");
     root->add(std::make_shared<Quad>(10, 10))->setVisible(false);

@@ -71,6 +71,10 @@ TEST(StageTest, TheTopmostTouchableVisibleObjectIsHit) {
         {"layer untouchable", 75, 75, "stage"},
         {"layer invisible", 25, 25, "stage"},
         {"high alpha 0", 75, 75, "high"},
+        // The layer shows only (0, 0, 120, 120): the part of "high" outside it takes no touch.
+        {"layer clipped", 110, 110, "high"},
+        {"layer clipped", 130, 130, "stage"},
+        {"layer clipped", 75, 130, "stage"},
     };
     for (const Case& c : cases) {
         Fixture f;
@@ -80,6 +84,7 @@ TEST(StageTest, TheTopmostTouchableVisibleObjectIsHit) {
         if (setup == "layer untouchable") f.layer->setTouchable(false);
         if (setup == "layer invisible") f.layer->setVisible(false);
         if (setup == "high alpha 0") f.high->setAlpha(0);
+        if (setup == "layer clipped") f.layer->setClipRect(Rectangle{0, 0, 120, 120});
         f.stage.touchBegan(1, c.x, c.y);
         ASSERT_FALSE(f.log.empty()) << setup;
         EXPECT_EQ(f.log.front().target, c.expected) << setup;
@@ -165,6 +170,32 @@ TEST(StageTest, ATargetRemovedMidTouchStillGetsTheEndWhileItLives) {
     f.stage.touchEnded(2, 30, 30);
     EXPECT_TRUE(f.log.empty());
     EXPECT_EQ(f.stage.numActiveTouches(), 0);
+}
+
+TEST(StageTest, TheFirstClaimOnATouchHoldsUntilItsEndHasBeenDispatched) {
+    Fixture f;
+    std::vector<std::string> seenAtEnd;
+    f.high->addEventListener(Event::TOUCH, [&](Event& e) {
+        const Touch& t = static_cast<TouchEvent&>(e).touches().front();
+        DisplayObject* holder = f.stage.touchClaimant(t.id);
+        if (t.phase == TouchPhase::ENDED) seenAtEnd.push_back(holder ? holder->name() : "-");
+    });
+    EXPECT_FALSE(f.stage.claimTouch(1, f.layer.get()));  // no such touch yet
+    f.stage.touchBegan(1, 75, 75);
+    f.stage.touchBegan(2, 25, 25);
+    EXPECT_EQ(f.stage.touchClaimant(1), nullptr);
+    EXPECT_TRUE(f.stage.claimTouch(1, f.layer.get()));
+    EXPECT_TRUE(f.stage.claimTouch(1, f.layer.get()));
+    EXPECT_FALSE(f.stage.claimTouch(1, f.high.get()));
+    EXPECT_EQ(f.stage.touchClaimant(1), f.layer.get());
+    EXPECT_EQ(f.stage.touchClaimant(2), nullptr);
+    f.stage.touchEnded(1, 75, 75);
+    EXPECT_EQ(seenAtEnd, (std::vector<std::string>{"layer"}));
+    EXPECT_EQ(f.stage.touchClaimant(1), nullptr);
+    // A new touch with the same id starts unclaimed.
+    f.stage.touchBegan(1, 75, 75);
+    f.stage.touchEnded(1, 75, 75);
+    EXPECT_EQ(seenAtEnd, (std::vector<std::string>{"layer", "-"}));
 }
 
 TEST(StageTest, ForgottenTargetsAndCancelledTouchesReceiveNothingMore) {

@@ -134,6 +134,99 @@ TEST(PainterTest, RecordingsCaptureTrianglesAndReplayUnderANewMatrixAndAlpha) {
     EXPECT_EQ(backend.runs[0].texture, b);
 }
 
+QuadGeometry box(float x, float y, float w, float h) {
+    QuadGeometry g = square(1);
+    const float xs[4] = {x, x + w, x, x + w}, ys[4] = {y, y, y + h, y + h};
+    for (int i = 0; i < 4; ++i) {
+        g.v[i].x = xs[i];
+        g.v[i].y = ys[i];
+    }
+    return g;
+}
+
+TEST(PainterTest, ClipRectsScissorOnlyTheQuadsThatCrossThem) {
+    RecordingBackend backend;
+    Painter painter(&backend);
+    Matrix m;
+    m.a = m.d = 2;
+    m.tx = 10;
+    painter.setMatrix(m);
+    painter.pushClipRect({0, 0, 50, 50});  // target (10, 0, 100, 100)
+    ASSERT_TRUE(painter.clipRect());
+    EXPECT_EQ(*painter.clipRect(), (Rectangle{10, 0, 100, 100}));
+
+    struct Case {
+        Rectangle quad;
+        bool drawn;
+        bool scissored;
+    };
+    const Case cases[] = {
+        {{10, 10, 10, 10}, true, false},  // wholly inside: batches with unclipped runs
+        {{45, 10, 10, 10}, true, true},   // across the right edge
+        {{-5, -5, 10, 10}, true, true},   // across a corner
+        {{50, 10, 10, 10}, false, false}, // touches the edge from outside
+        {{100, 100, 5, 5}, false, false}, // far away
+    };
+    for (const Case& c : cases) {
+        backend.runs.clear();
+        painter.drawQuad(box(c.quad.x, c.quad.y, c.quad.width, c.quad.height), nullptr, 1);
+        painter.flush();
+        ASSERT_EQ(backend.runs.size(), c.drawn ? 1u : 0u) << c.quad.x;
+        if (!c.drawn) continue;
+        EXPECT_EQ(backend.runs[0].clip.has_value(), c.scissored) << c.quad.x;
+        if (c.scissored) {
+            EXPECT_EQ(*backend.runs[0].clip, (Rectangle{10, 0, 100, 100}));
+        }
+    }
+
+    // A nested clip meets the outer one; popping restores it, and an unbalanced pop is harmless.
+    painter.pushClipRect({40, 40, 50, 50});
+    EXPECT_EQ(*painter.clipRect(), (Rectangle{90, 80, 20, 20}));
+    painter.popClipRect();
+    EXPECT_EQ(*painter.clipRect(), (Rectangle{10, 0, 100, 100}));
+    painter.popClipRect();
+    EXPECT_FALSE(painter.clipRect());
+    painter.popClipRect();
+    EXPECT_FALSE(painter.clipRect());
+}
+
+TEST(PainterTest, RecordingsKeepTheirOwnClipsAndMeetTheClipTheyAreReplayedUnder) {
+    RecordingBackend backend;
+    Painter painter(&backend);
+    painter.pushClipRect({0, 0, 1000, 1000});  // outside the recording: not recorded
+    Recording rec;
+    painter.beginRecording(&rec);
+    EXPECT_FALSE(painter.clipRect());
+    painter.pushClipRect({0, 0, 10, 10});
+    painter.drawQuad(box(5, 0, 10, 10), nullptr, 1);  // crosses the recorded clip
+    painter.drawQuad(box(0, 0, 4, 4), nullptr, 1);    // inside it
+    painter.popClipRect();
+    painter.endRecording();
+    EXPECT_EQ(*painter.clipRect(), (Rectangle{0, 0, 1000, 1000}));
+    ASSERT_EQ(rec.runs.size(), 2u);
+    EXPECT_EQ(*rec.runs[0].clip, (Rectangle{0, 0, 10, 10}));
+    EXPECT_FALSE(rec.runs[1].clip);
+    painter.popClipRect();
+
+    Matrix m;
+    m.a = m.d = 3;
+    m.tx = 100;
+    painter.setMatrix(m);
+    painter.pushClipRect({0, 0, 8, 100});  // target (100, 0, 24, 300)
+    painter.drawRecording(rec, 1);
+    painter.flush();
+    ASSERT_EQ(backend.runs.size(), 2u);
+    EXPECT_EQ(*backend.runs[0].clip, (Rectangle{100, 0, 24, 30}));  // recorded clip, scaled, met
+    EXPECT_FALSE(backend.runs[1].clip);                            // inside the replay clip
+
+    // Under a clip the recording lies wholly outside of, nothing is drawn.
+    backend.runs.clear();
+    painter.pushClipRect({50, 0, 10, 10});
+    painter.drawRecording(rec, 1);
+    painter.flush();
+    EXPECT_TRUE(backend.runs.empty());
+}
+
 TEST(PainterTest, TheMatrixStackRestoresAndPrependsLocalTransforms) {
     Painter painter;
     Matrix base;

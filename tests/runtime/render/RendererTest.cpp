@@ -204,6 +204,51 @@ TEST_F(LetterboxedRenderer, InvisibleObjectsAreNotDrawn) {
     EXPECT_EQ(rgb(draw(), 5, 93), 0xFFFFFFu);
 }
 
+TEST_F(LetterboxedRenderer, AClippedContainerShowsItsChildrenOnlyInsideItsClipEveryWayItIsDrawn) {
+    auto view = std::make_shared<Sprite>();
+    view->setPosition(10, 10);
+    view->setClipRect(Rectangle{0, 0, 20, 20});
+    auto big = std::make_shared<Quad>(40, 40, 0xFF0000);
+    big->setPosition(-5, -5);
+    view->addChild(big);
+    // A nested clip reaching past the outer one is cut by it too.
+    auto inner = std::make_shared<Sprite>();
+    inner->setPosition(15, 0);
+    inner->setClipRect(Rectangle{0, 0, 100, 10});
+    inner->addChild(std::make_shared<Quad>(100, 100, 0x0000FF));
+    view->addChild(inner);
+    stage->addChild(view);
+    // A clip reaching into the band above the stage lets nothing into the band.
+    auto top = std::make_shared<Sprite>();
+    top->setPosition(100, -20);
+    top->setClipRect(Rectangle{0, 0, 10, 30});
+    top->addChild(std::make_shared<Quad>(10, 30, 0x00FF00));
+    stage->addChild(top);
+
+    auto check = [](const Bitmap& b, int oy, const char* how) {
+        // The clip (10, 10, 20, 20) at scale 2: pixels 20..59, below the band of oy rows.
+        EXPECT_TRUE(filled(b, 20, 20 + oy, 49, 59 + oy, 0xFF0000)) << how;
+        EXPECT_TRUE(filled(b, 50, 20 + oy, 59, 39 + oy, 0x0000FF)) << how;
+        EXPECT_TRUE(filled(b, 50, 40 + oy, 59, 59 + oy, 0xFF0000)) << how;
+        EXPECT_TRUE(filled(b, 60, 20 + oy, 100, 59 + oy, 0xFFFFFF)) << how;
+        EXPECT_TRUE(filled(b, 10, 60 + oy, 59, 80 + oy, 0xFFFFFF)) << how;
+        EXPECT_TRUE(filled(b, 10, 10 + oy, 59, 19 + oy, 0xFFFFFF)) << how;
+        EXPECT_TRUE(filled(b, 200, oy, 219, 19 + oy, 0x00FF00)) << how;
+        if (oy > 0) {
+            EXPECT_TRUE(filled(b, 200, 0, 219, oy - 1, 0x000000)) << how;
+        }
+    };
+    check(draw(), 88, "drawn");
+    check(renderer->drawToBitmap(*stage), 0, "to bitmap");
+    view->flatten();
+    check(draw(), 88, "flattened");
+    view->setPosition(110, 10);  // a flattened view's clip moves with it
+    const Bitmap moved = draw();
+    EXPECT_TRUE(filled(moved, 220, 108, 249, 147, 0xFF0000)) << "moved";
+    EXPECT_TRUE(filled(moved, 250, 108, 259, 127, 0x0000FF)) << "moved";
+    EXPECT_TRUE(filled(moved, 260, 108, 300, 147, 0xFFFFFF)) << "moved";
+}
+
 TEST_F(LetterboxedRenderer, DrawToBitmapIsTheStageAloneAtContentScale) {
     addQuad(10, 10, 20, 20, 0xFF0000);
     const Bitmap b = renderer->drawToBitmap(*stage);

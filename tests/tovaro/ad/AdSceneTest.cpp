@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "tovaro/PlatformSceneTestApp.h"
 #include "tovaro/ad/AdManagerWithBalances.h"
 #include "velvane/Director.h"
@@ -28,7 +30,28 @@ protected:
     double refreshInterval() const override { return 2; }
 };
 
+// Notes whether the banner already shows when each of its listeners runs.
+class ListeningScene : public AdScene {
+public:
+    ListeningScene() = default;
+    std::vector<bool> seen;
+
+protected:
+    void initDisplay() override {
+        sigSceneActive().add([this](const velvane::ScenePtr&) { seen.push_back(AdManagerWithBalances::isShowing()); });
+    }
+    void initAfterDisplay() override {
+        sigSceneActive().add([this](const velvane::ScenePtr&) { seen.push_back(AdManagerWithBalances::isShowing()); });
+    }
+};
+
 using AdSceneTest = PlatformSceneTestApp;
+
+TEST_F(AdSceneTest, APlatformScenesBannerStepRunsBeforeEveryListenerItAdds) {
+    auto scene = velvane::make<ListeningScene>();
+    director().run(scene);
+    EXPECT_EQ(scene->seen, (std::vector<bool>{true, true}));
+}
 
 TEST_F(AdSceneTest, TheBannerFollowsTheKindOfTheNextScene) {
     director().run(velvane::make<BannerScene>());
