@@ -58,7 +58,8 @@ TEST_F(PurrloftTest, TheFirstSceneFollowsTheProgressFlags) {
     const Case cases[] = {
         {{FlagId::COMPLETE_PAY_OFF, FlagId::COMPLETE_OPENING, FlagId::TUTORIAL_END_APART_INTRO}, "EndingScene", false, ""},
         {{FlagId::COMPLETE_PAY_OFF, FlagId::SECOND_GAME}, "EndingScene", false, ""},
-        {{FlagId::SECOND_GAME, FlagId::COMPLETE_OPENING}, "SecondOpeningScene", false, ""},
+        // The second opening starts its own music.
+        {{FlagId::SECOND_GAME, FlagId::COMPLETE_OPENING}, "SecondOpeningScene", false, "bgm_kurage"},
         {{FlagId::SECOND_GAME, FlagId::COMPLETE_SECOND_OPENING, FlagId::COMPLETE_OPENING,
           FlagId::TUTORIAL_END_APART_INTRO},
          "MoneyScene", true, "bgm_main"},
