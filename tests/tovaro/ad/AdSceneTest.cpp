@@ -38,10 +38,10 @@ public:
 
 protected:
     void initDisplay() override {
-        sigSceneActive().add([this](const velvane::ScenePtr&) { seen.push_back(AdManagerWithBalances::isShowing()); });
+        sigSceneActive().add([this](const velvane::ScenePtr&) { seen.push_back(AdManagerWithBalances::isShowBanner()); });
     }
     void initAfterDisplay() override {
-        sigSceneActive().add([this](const velvane::ScenePtr&) { seen.push_back(AdManagerWithBalances::isShowing()); });
+        sigSceneActive().add([this](const velvane::ScenePtr&) { seen.push_back(AdManagerWithBalances::isShowBanner()); });
     }
 };
 
