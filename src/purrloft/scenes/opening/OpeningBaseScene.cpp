@@ -12,6 +12,7 @@
 #include "purrloft/ui/GameButton.h"
 #include "purrloft/ui/GlobalHeader.h"
 #include "purrloft/ui/GlobalTab.h"
+#include "purrloft/ui/OccurFeverEffect.h"
 #include "purrloft/ui/PartsFactory.h"
 #include "purrloft/util/ApartNameCreator.h"
 #include "purrloft/util/TextChecker.h"
@@ -101,6 +102,9 @@ void OpeningBaseScene::showApartIcon() {
         .fadeTo(0.6)
         .onComplete(whileAlive([this] {
             velvane::XSoundManager::instance().playSe(SoundHolder::getLvupSe());
+            starBurst_ = std::make_shared<OccurFeverEffect>(160, 210, std::numeric_limits<double>::max());
+            starBurst_->setTouchable(false);
+            addChildAt(starBurst_, numChildren() - 1);
         }))
         .play();
     velvane::TweenBuilder::build(0.4, apartIcon_, "easeOut")

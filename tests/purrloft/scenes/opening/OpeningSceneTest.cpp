@@ -9,6 +9,7 @@
 #include "purrloft/ui/GameButton.h"
 #include "purrloft/ui/GlobalHeader.h"
 #include "purrloft/ui/NextTapText.h"
+#include "purrloft/ui/OccurFeverEffect.h"
 #include "velvane/native_stage/XStageText.h"
 
 namespace purrloft::test {
@@ -92,11 +93,14 @@ TEST_F(OpeningSceneTest, TheFirstOpeningPlaysItsScriptOneEntryPerTapAndEndsInThe
     ASSERT_TRUE(scene->isWaitingTap());
     EXPECT_EQ(icon->y(), 160);
     EXPECT_DOUBLE_EQ(scene->dark()->alpha(), 0.6);
+    const auto burst = scene->getChildAt(scene->getChildIndex(icon.get()) - 1);
+    EXPECT_TRUE(dynamic_cast<OccurFeverEffect*>(burst.get()));
     tapOn(*icon);
     advance(0.7);
     EXPECT_EQ(scene->currentSerifuIndex(), 4);
     EXPECT_EQ(balloonText(), OpeningTexts::T4);
     EXPECT_EQ(icon->parent(), nullptr);
+    EXPECT_EQ(burst->parent(), nullptr);
     EXPECT_EQ(scene->dark()->parent(), nullptr);
     tapToNext();
     tapToNext();
