@@ -33,6 +33,7 @@
 #include "runtime/app/App.h"
 #include "runtime/base/Error.h"
 #include "runtime/base/Number.h"
+#include "runtime/controls/Theme.h"
 #include "runtime/display/Quad.h"
 #include "runtime/display/Stage.h"
 #include "runtime/render/Renderer.h"
@@ -121,7 +122,7 @@ void Purrloft::onFrameworkReady() {
     tovaro::StatfsUtil::alertLowCapacity();
     BF_slump::load();
     BF_ui_font::load();
-    // The interface-control set draws its own default look: it has no theme to apply yet.
+    rt::controls::Theme::apply(BF_standard_font::name());
     app_.stage().setColor(0x000000);
     if (rt::Stage* native = velvane::Velvane::nativeStage()) native->setColor(0x000000);
     tovaro::AdmobInterstitialHelper::preload();
@@ -195,7 +196,11 @@ void Purrloft::createSceneAndStart() {
         createFirstScene(scene);
     } catch (...) {
         const bool mayRetry = !velvane::OsUtil::isEmulator() || !scene;
-        if (!mayRetry || retryCnt_ >= MAX_RETRY) throw;
+        if (!mayRetry || retryCnt_ >= MAX_RETRY) {
+            // No first scene: one report with the crash dialog, and nothing is tried again.
+            report(describe(std::current_exception()), true, true);
+            return;
+        }
         ++retryCnt_;
         app_.requestGarbageCollection();
         velvane::CloudLogger::log("createSceneAndStart retry=" + rt::numberToString(retryCnt_));
@@ -281,7 +286,7 @@ Purrloft::ErrorText Purrloft::describe(const std::exception_ptr& error) {
     }
 }
 
-void Purrloft::report(const ErrorText& error, bool save) {
+void Purrloft::report(const ErrorText& error, bool save, bool fatal) {
     if (save) {
         inErrorHandler_ = true;
         try {
@@ -308,9 +313,9 @@ void Purrloft::report(const ErrorText& error, bool save) {
     text += std::string("\nisDevelopment: ") + (tovaro::Platform::isDevelopment() ? "true" : "false");
     text += "\ndevice: " + velvane::DeviceUtil::getName() + "\n";
 
-    if (text != lastLogMessage_) {
-        velvane::CloudLogger::log(text);
-    } else if (!classState().alreadyOpenErrorDialog) {
+    const bool repeat = text == lastLogMessage_;
+    if (!repeat) velvane::CloudLogger::log(text);
+    if ((repeat || fatal) && !classState().alreadyOpenErrorDialog) {
         classState().alreadyOpenErrorDialog = true;
         rt::App* app = &app_;
         velvane::NativeUi::showConfirmDialog("エラー", error.shortMessage, std::string("OK"), [app] { app->quit(0); });

@@ -79,7 +79,8 @@ private:
     };
     static ErrorText describe(const rt::UncaughtErrorEvent& event);
     static ErrorText describe(const std::exception_ptr& error);
-    void report(const ErrorText& error, bool save);
+    // fatal: the game cannot go on, so the crash dialog comes with the first report.
+    void report(const ErrorText& error, bool save, bool fatal = false);
 
     rt::App& app_;
     DebugSetting preset_;

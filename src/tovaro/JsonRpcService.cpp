@@ -58,17 +58,20 @@ std::string JsonRpcService::requestBody(const std::string& method, const Params&
 }
 
 void JsonRpcService::postParamsAsArray(const std::string& method, Params params) {
-    send(Call{method, std::move(params), false, false});
+    Call call{method, std::move(params), false, false, std::nullopt};
+    send(call);
 }
 
 void JsonRpcService::postWithAuthParamsAsArray(const std::string& method, Params params) {
-    send(Call{method, params, true, false});
+    Call call{method, params, true, false, std::nullopt};
+    send(call);
     _lastMethod = method;
     _lastParams = std::move(params);
 }
 
 void JsonRpcService::postRetry(const std::string& method, Params params) {
-    send(Call{method, params, true, true});
+    Call call{method, params, true, true, std::nullopt};
+    send(call);
     _lastMethod = method;
     _lastParams = std::move(params);
 }
@@ -79,7 +82,7 @@ std::shared_ptr<JsonRpcService> JsonRpcService::self() {
     return owner;
 }
 
-void JsonRpcService::send(Call call) {
+void JsonRpcService::send(Call& call) {
     auto owner = self();
     const std::string url = _urlBase + serviceName();
     rt::net::Request request;
@@ -87,11 +90,13 @@ void JsonRpcService::send(Call call) {
     request.url = url;
     request.header("Content-Type", CONTENT_TYPE);
     if (call.authorised) {
-        const auto& token = AccountService::instance().accessToken();
-        request.header("Authorization", "OAuth " + token.value_or(""));
+        call.token = AccountService::instance().accessToken();
+        request.header("Authorization", "OAuth " + call.token.value_or(""));
     }
     request.body = requestBody(call.method, call.params, wallClockMs());
     request.timeoutMs = static_cast<double>(_requestTimeOut) * 1000.0;
+    // The call carries tokens and passwords: a redirect is a fault, never followed elsewhere.
+    request.followRedirects = false;
     // Never the parameters or the header: they carry tokens and passwords.
     velvane::Console::log(url + " method=" + call.method);
 
@@ -160,7 +165,7 @@ void JsonRpcService::handleFault(const Call& call, const std::string& code, cons
     if (isTokenFault(code) && call.authorised && !call.retried) {
         auto owner = self();
         if (code == "1102") {
-            auto thread = std::make_shared<RefreshTokenAndRetryThread>(owner, call.method, call.params);
+            auto thread = std::make_shared<RefreshTokenAndRetryThread>(owner, call.method, call.params, call.token);
             thread->start();
         } else {
             auto thread = std::make_shared<GetAppTokenAndRetryThread>(owner, call.method, call.params);

@@ -83,9 +83,10 @@ private:
         Params params;
         bool authorised = false;
         bool retried = false;  // a repeat after a token fault: a second token fault is final
+        std::optional<std::string> token;  // the access token an authorised call was sent with
     };
 
-    void send(Call call);
+    void send(Call& call);
     // A repeat of an authorised call by a retry thread.
     void postRetry(const std::string& method, Params params);
     void onResponse(const Call& call, const rt::net::Response& response);

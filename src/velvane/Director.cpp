@@ -246,7 +246,10 @@ void Director::init(DirectorSprite& root, VelvaneInternal) {
     isRunningUpdate_ = true;
     rootConns_ += root.sigStartSwitch(velvane_internal).add([this] { sigStartSceneTransition_.dispatch(); });
     rootConns_ += root.sigEndSwitch(velvane_internal).add([this] {
-        sigCompleteSceneTransition_.dispatch();
+        // A failing listener must not keep the queued requests waiting.
+        sigCompleteSceneTransition_.dispatchGuarded([this](std::exception_ptr error) {
+            if (app_) app_->reportUncaught(error);
+        });
         onSwitchCompleted();
     });
     addActor(DelayedFunctionCaller::instancePtr());
@@ -382,8 +385,20 @@ void Director::whenIdle(std::function<void()> op) {
         op();
 }
 
+void Director::keepForUndo() { undo_ = SwitchUndo{stack_, callbacks_, {}}; }
+
+void Director::undoSwitch(const ScenePtr& kept, VelvaneInternal) {
+    if (kept) kept->setNeedDispose(false);
+    if (!undo_) return;
+    stack_ = std::move(undo_->stack);
+    callbacks_ = std::move(undo_->callbacks);
+    undo_->returnListener.disconnect();
+    undo_.reset();
+}
+
 void Director::onSwitchCompleted() {
     switching_ = false;
+    undo_.reset();
     std::exception_ptr first;
     while (!switching_ && !waiting_.empty()) {
         auto op = std::move(waiting_.front());
@@ -419,6 +434,7 @@ void Director::pushScene(ScenePtr scene, TransitionPtr transition, ReturnCallbac
 
 void Director::doPush(ScenePtr scene, TransitionPtr transition, ReturnCallback callback, std::any data) {
     ScenePtr running = runningScene();
+    keepForUndo();
     scene->completeConstruction();
     running->deactivate(scene);
     scene->setData(std::move(data));
@@ -440,6 +456,7 @@ void Director::doPop(TransitionPtr transition, unsigned count, Params params) {
     if (count == 0 || count > stack_.size())
         throw rt::RangeError("popSceneで戻る数は1以上、スタックしているシーンの数以下でなければなりません");
     ScenePtr running = runningScene();
+    keepForUndo();
     ScenePtr target;
     for (unsigned i = 0; i < count; ++i) {
         if (target) forgetCallback(target.get());  // skipped: never called back
@@ -453,8 +470,9 @@ void Director::doPop(TransitionPtr transition, unsigned count, Params params) {
     if (it != callbacks_.end()) {
         ReturnCallback callback = std::move(it->second);
         callbacks_.erase(it);
-        target->sigSceneActive().addOnce(
+        auto listener = target->sigSceneActive().addOnce(
             [callback = std::move(callback), params = std::move(params)](const ScenePtr&) { callback(params); });
+        if (undo_) undo_->returnListener = listener;
     }
 }
 
@@ -462,6 +480,7 @@ void Director::replaceScene(ScenePtr scene, TransitionPtr transition, std::any d
     if (!scene) throw rt::ArgumentError("scene is null");
     whenIdle([this, scene = std::move(scene), transition = std::move(transition), data = std::move(data)]() mutable {
         runningScene();  // before the stack is touched: nothing changes when no scene runs
+        keepForUndo();
         for (const auto& dropped : stack_) forgetCallback(dropped.get());
         stack_ = {};
         doReplaceWithoutClearStack(std::move(scene), std::move(transition), std::move(data));
@@ -471,6 +490,7 @@ void Director::replaceScene(ScenePtr scene, TransitionPtr transition, std::any d
 void Director::replaceSceneWithoutClearStack(ScenePtr scene, TransitionPtr transition, std::any data) {
     if (!scene) throw rt::ArgumentError("scene is null");
     whenIdle([this, scene = std::move(scene), transition = std::move(transition), data = std::move(data)]() mutable {
+        keepForUndo();
         doReplaceWithoutClearStack(std::move(scene), std::move(transition), std::move(data));
     });
 }

@@ -150,6 +150,9 @@ public:
     void setSceneDetour(SceneDetour detour) { sceneDetour_ = std::move(detour); }
     // Whether a switch has been requested and not yet completed; requests made meanwhile wait.
     bool isSwitchingScene() const { return switching_; }
+    // The display root could not show the requested scene and keeps the outgoing one: the stack
+    // and the return callbacks go back to what they were before the request.
+    void undoSwitch(const ScenePtr& kept, VelvaneInternal);
     void dumpScene() const;
 
     // Text forms of the last three scenes switched to, newest first (not loading scenes).
@@ -191,6 +194,8 @@ private:
     void doPop(TransitionPtr transition, unsigned count, Params params);
     void doReplaceWithoutClearStack(ScenePtr scene, TransitionPtr transition, std::any data);
     void forgetCallback(const Scene* scene);
+    // Keeps the stack and the callbacks as they are before a request changes them.
+    void keepForUndo();
 
     rt::App* app_ = nullptr;
     std::shared_ptr<DirectorSprite> root_;
@@ -213,7 +218,14 @@ private:
     std::set<std::string> backKeyHolders_;
 
     std::vector<ScenePtr> stack_;
-    std::map<std::weak_ptr<Scene>, ReturnCallback, std::owner_less<std::weak_ptr<Scene>>> callbacks_;
+    using CallbackMap = std::map<std::weak_ptr<Scene>, ReturnCallback, std::owner_less<std::weak_ptr<Scene>>>;
+    CallbackMap callbacks_;
+    struct SwitchUndo {
+        std::vector<ScenePtr> stack;
+        CallbackMap callbacks;
+        rt::Connection returnListener;  // a pop's wait for the target's activation
+    };
+    std::optional<SwitchUndo> undo_;
     SceneDetour sceneDetour_;
     bool switching_ = false;
     std::deque<std::function<void()>> waiting_;

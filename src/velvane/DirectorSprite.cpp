@@ -1,5 +1,6 @@
 #include "velvane/DirectorSprite.h"
 
+#include "runtime/app/App.h"
 #include "runtime/display/Stage.h"
 #include "velvane/Director.h"
 #include "velvane/display/Scene.h"
@@ -52,6 +53,12 @@ void DirectorSprite::removeScene(const ScenePtr& scene, VelvaneInternal) {
     }
 }
 
+bool DirectorSprite::guard(const std::function<void()>& step) {
+    if (rt::App* app = rt::App::current()) return app->guard(step);
+    step();
+    return true;
+}
+
 void DirectorSprite::instantSwitch() {
     ScenePtr outgoing = currentScene_;
     ScenePtr incoming = std::move(waitingScene_);
@@ -59,12 +66,14 @@ void DirectorSprite::instantSwitch() {
     // Back to idle before the end signal, so a switch requested from it is not lost.
     setUpdateFunc(nullptr);
     if (!incoming) return;
-    sigStartSwitch_.dispatch();
-    removeScene(outgoing, velvane_internal);
-    incoming->initialize();
+    guard([&] { sigStartSwitch_.dispatch(); });
+    guard([&] { removeScene(outgoing, velvane_internal); });
+    if (!guard([&] { incoming->initialize(); })) {
+        failSwitch(incoming, outgoing, nullptr);
+        return;
+    }
     setScene(incoming);
-    incoming->activate(outgoing);
-    sigEndSwitch_.dispatch();
+    endSwitch(incoming, outgoing);
 }
 
 void DirectorSprite::transitionSwitch() {
@@ -80,20 +89,49 @@ void DirectorSprite::transitionSwitch() {
 
     transition->setOldScene(outgoing);
     transition->setNewScene(incoming);
-    transition->sigStratTransition().addOnce([this] { sigStartSwitch_.dispatch(); });
-    transition->sigNewSceneScreenIn().addOnce([this, incoming] {
-        incoming->initialize();
-        setScene(incoming);
+    // Each step is guarded, so an error in one of them is reported and the switch still ends;
+    // after a failed initialisation the transition's later signals are ignored.
+    auto failed = std::make_shared<bool>(false);
+    std::weak_ptr<SceneTranstion> weak = transition;
+    transition->sigStratTransition().addOnce([this] { guard([&] { sigStartSwitch_.dispatch(); }); });
+    transition->sigNewSceneScreenIn().addOnce([this, incoming, outgoing, weak, failed] {
+        if (guard([&] { incoming->initialize(); })) {
+            setScene(incoming);
+            return;
+        }
+        *failed = true;
+        failSwitch(incoming, outgoing, weak.lock());
     });
-    transition->sigOldSceneScreenOut().addOnce([this, outgoing] {
-        removeScene(outgoing, velvane_internal);
+    transition->sigOldSceneScreenOut().addOnce([this, outgoing, failed] {
+        if (*failed) return;
+        guard([&] { removeScene(outgoing, velvane_internal); });
         if (outgoingScene_ == outgoing) outgoingScene_ = nullptr;
     });
-    transition->sigCompleteTranstion().addOnce([this, incoming, outgoing] {
-        incoming->activate(outgoing);
-        sigEndSwitch_.dispatch();
+    transition->sigCompleteTranstion().addOnce([this, incoming, outgoing, failed] {
+        if (!*failed) endSwitch(incoming, outgoing);
     });
     sceneContainer_->addChild(transition);
+}
+
+void DirectorSprite::endSwitch(const ScenePtr& shown, const ScenePtr& previous) {
+    guard([&] { shown->activate(previous); });
+    guard([&] { sigEndSwitch_.dispatch(); });
+}
+
+void DirectorSprite::failSwitch(const ScenePtr& incoming, const ScenePtr& outgoing, const TransitionPtr& transition) {
+    if (transition) transition->removeFromParent();
+    if (outgoingScene_ == outgoing) outgoingScene_ = nullptr;
+    // The scene it was to replace comes back when it is still whole; a disposed one cannot, and
+    // the incoming scene, whose display was built with it, is shown as it is.
+    if (outgoing && !outgoing->isDisposed()) {
+        if (outgoing->parent() != sceneContainer_.get()) sceneContainer_->addChildAt(outgoing, 0);
+        currentScene_ = outgoing;
+        Director::instance().undoSwitch(outgoing, velvane_internal);
+        endSwitch(outgoing, incoming);
+    } else {
+        setScene(incoming);
+        endSwitch(incoming, outgoing);
+    }
 }
 
 }  // namespace velvane

@@ -1,6 +1,7 @@
 #pragma once
 // The display root: the first registered actor, holder of the five display layers, and the
 // place where scene switches are carried out, at once or through a transition.
+#include <functional>
 #include <memory>
 
 #include "runtime/display/DisplayObjectContainer.h"
@@ -48,6 +49,13 @@ private:
     void setUp();
     void instantSwitch();
     void transitionSwitch();
+    // Activates the scene now shown and ends the switch, whatever either step throws.
+    void endSwitch(const ScenePtr& shown, const ScenePtr& previous);
+    // The incoming scene could not be initialised: put the outgoing one back, or show the
+    // incoming one when the outgoing one is gone, and end the switch.
+    void failSwitch(const ScenePtr& incoming, const ScenePtr& outgoing, const TransitionPtr& transition);
+    // Runs one step of a switch; an error goes to the uncaught-error path. True when it did not throw.
+    static bool guard(const std::function<void()>& step);
 
     bool setUpDone_ = false;
     std::shared_ptr<rt::Sprite> bottomContainer_, sceneContainer_, topContainer_, systemTopContainer_, adContainer_;

@@ -21,6 +21,7 @@
 #include "purrloft/tutorial/TutorialManager.h"
 #include "purrloft/ui/NotificationBoxManager.h"
 #include "purrloft/util/NotificationsUtil.h"
+#include "runtime/controls/Theme.h"
 #include "runtime/data/ClassAliasRegistry.h"
 #include "runtime/display/StatsDisplay.h"
 #include "tovaro/Platform.h"
@@ -90,6 +91,7 @@ inline void forgetGameProcess() {
     tovaro::Platform::resetForTest();
     velvane::Velvane::resetForTest();
     rt::ClassAliasRegistry::resetForTesting();
+    rt::controls::Theme::resetForTest();
     }
 
 }  // namespace purrloft::test

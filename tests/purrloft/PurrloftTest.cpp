@@ -46,6 +46,8 @@ TEST_F(PurrloftTest, AFirstLaunchStartsTheOpeningWithTheJellyfishMusicAndTheBars
     ASSERT_TRUE(Purrloft::darkQuad());
     EXPECT_EQ(Purrloft::darkQuad()->y(), 430);
     EXPECT_EQ(Purrloft::darkQuad()->parent(), director().topContainer().get());
+    // The interface controls draw in the game's standard font.
+    EXPECT_EQ(rt::controls::Theme::current().fontName(), BF_standard_font::name());
 }
 
 TEST_F(PurrloftTest, TheFirstSceneFollowsTheProgressFlags) {
@@ -189,6 +191,7 @@ TEST_F(PurrloftTest, OnADeviceAFailingFirstSceneIsRetriedEightTimesThenReported)
         throw rt::Error("no money screen");
     });
     launch(DebugSettingHolder::RELEASE, "Linux 5.10 Android");
+    const auto saves = countSaves();
     EXPECT_EQ(attempts, 1);
     EXPECT_EQ(cloudLogs(), std::vector<std::string>{"createSceneAndStart retry=1"});
     std::vector<double> times{headless->app().getTimer()};
@@ -204,13 +207,16 @@ TEST_F(PurrloftTest, OnADeviceAFailingFirstSceneIsRetriedEightTimesThenReported)
     for (int i = 0; i < 8; ++i) EXPECT_EQ(logs[i], "createSceneAndStart retry=" + rt::numberToString(i + 1));
     EXPECT_EQ(logs[8].rfind("no money screen", 0), 0u) << logs[8];
     EXPECT_FALSE(director().isRunningScene());
-    EXPECT_TRUE(dialogs->shown().empty());
-    // A delayed call that throws is made again on the next pass: the same error then brings the
-    // crash dialog.
-    step();
-    EXPECT_EQ(cloudLogs().size(), 9u);
+    // Without a scene the game cannot go on: the crash dialog comes with the report, and
+    // then everything stops: no further attempt, report, dialog or save.
     ASSERT_EQ(dialogs->shown().size(), 1u);
     EXPECT_EQ(dialogs->shown()[0].message, "no money screen");
+    EXPECT_EQ(*saves, 1);
+    step(20);
+    EXPECT_EQ(attempts, 9);
+    EXPECT_EQ(cloudLogs().size(), 9u);
+    EXPECT_EQ(dialogs->shown().size(), 1u);
+    EXPECT_EQ(*saves, 1);
 }
 
 TEST_F(PurrloftTest, AFirstSceneThatFailsOnceRunsAtTheRetry) {

@@ -127,6 +127,61 @@ TEST_F(JsonRpcServiceTest, AnExpiredAccessTokenIsRefreshedAndThatCallRepeatedOnc
     EXPECT_TRUE(errors->empty()) << errors->summary();
 }
 
+// Calls that meet one expired token share one refresh and repeat with its token, whether their
+// faults come back before, during or after it; when that refresh fails, each of them hears it once.
+TEST_F(JsonRpcServiceTest, CallsThatMeetOneExpiredTokenShareOneRefresh) {
+    for (bool refreshFails : {false, true}) {
+        SCOPED_TRACE(refreshFails);
+        const std::string auth = logIn();
+        const size_t callsBefore = server.calls("publishOnetimeLoginUrl").size();
+        const size_t refreshesBefore = server.calls("refreshAppTokens").size();
+        auto calls = [&] { return server.calls("publishOnetimeLoginUrl").size() - callsBefore; };
+        auto refreshes = [&] { return server.calls("refreshAppTokens").size() - refreshesBefore; };
+        server.accounts().expireAccessTokens();
+        // The refresh is answered late, or held and then refused with HTTP 503.
+        server.failMethod("refreshAppTokens", refreshFails ? RpcFault::of(RpcFault::Kind::NoAnswer)
+                                                           : RpcFault::of(RpcFault::Kind::Delay, 300));
+        std::vector<std::shared_ptr<test::NamedService>> services;
+        std::vector<std::shared_ptr<Outcome>> outcomes;
+        for (int i = 0; i < 3; ++i) {
+            services.push_back(service("account", false));
+            outcomes.push_back(listen(*services.back()));
+        }
+        services[0]->postWithAuth("publishOnetimeLoginUrl");
+        services[1]->postWithAuth("publishOnetimeLoginUrl");
+        ASSERT_TRUE(pump([&] { return refreshes() > 0; }));
+        services[2]->postWithAuth("publishOnetimeLoginUrl");
+        if (refreshFails) {
+            ASSERT_TRUE(pump([&] { return calls() == 3 && http->numPending() == 1; }));
+            headless->stepFrames(3, 1);
+            server.releaseHeld();
+            ASSERT_TRUE(pump([&] { return dialogShown(); }));
+            EXPECT_EQ(dialogMessage(), "サーバーとの通信に失敗しました");
+            closeDialog();
+        }
+        ASSERT_TRUE(settleNetwork());
+        EXPECT_FALSE(dialogShown());
+        EXPECT_EQ(refreshes(), 1u);
+        for (const auto& outcome : outcomes) {
+            if (refreshFails) {
+                EXPECT_TRUE(outcome->results.empty());
+                EXPECT_EQ(outcome->faults, (std::vector<std::pair<std::string, std::string>>{
+                                               {"Server.Error.Request", "HTTP request error"}}));
+            } else {
+                EXPECT_EQ(outcome->results.size(), 1u);
+                EXPECT_TRUE(outcome->faults.empty());
+            }
+        }
+        if (!refreshFails) {
+            ASSERT_TRUE(AccountService::instance().isLogin());
+            EXPECT_EQ(*AccountService::instance().accessToken(), server.accounts().currentAccessToken(auth));
+        }
+        EXPECT_EQ(calls(), refreshFails ? 3u : 6u);
+        server.clearMethodFaults();
+    }
+    EXPECT_TRUE(errors->empty()) << errors->summary();
+}
+
 TEST_F(JsonRpcServiceTest, ATokenFaultOnTheRepeatIsAnInvalidLogin) {
     logIn();
     server.failMethod("publishOnetimeLoginUrl", RpcFault::error(1102, "expired"), 2);
@@ -234,6 +289,40 @@ TEST_F(JsonRpcServiceTest, AFailedTokenFetchReachesTheCallingServiceAfterTheAcco
     EXPECT_EQ(server.calls("publishOnetimeLoginUrl").size(), 1u);
     EXPECT_EQ(server.calls("refreshAppTokens").size(), 0u);
     EXPECT_TRUE(AccountService::instance().isLogin());
+}
+
+// A call carries tokens and passwords: an API root that redirects it elsewhere gets a fault, and
+// the host it points to receives nothing (its empty result would pass for a good login).
+TEST_F(JsonRpcServiceTest, ARedirectingApiRootIsAFaultAndTheOtherHostReceivesNothing) {
+    platform_server::LoopbackServer other, root;
+    // The client goes first, so its kept-alive connections close before the servers stop.
+    struct CloseClient {
+        std::unique_ptr<rt::net::Http>& http;
+        ~CloseClient() { http.reset(); }
+    } closeClient{http};
+    other.route("*", "/", [](const platform_server::ReceivedRequest&) {
+        return platform_server::Reply::json(R"({"result":null,"id":1})");
+    });
+    const int otherPort = other.start();
+    root.route("POST", "/_jsonrpc/account", [otherPort](const platform_server::ReceivedRequest&) {
+        platform_server::Reply r = platform_server::Reply::text("", 307);
+        r.headers = {{"Location", "http://localhost:" + std::to_string(otherPort) + "/"}};
+        return r;
+    });
+    root.start();
+    ServerRoots roots;
+    roots.apiRoot = root.url("/");
+    roots.developmentRoot = roots.apiRoot;
+    Platform::setServerRoots(roots);
+    auto s = service("account", false);
+    auto outcome = listen(*s);
+    s->post("loginWithMailPasswordCredentials", "auth-1", "neko@example.com", "pw-1");
+    ASSERT_TRUE(pump([&] { return settled(*outcome); }));
+    EXPECT_TRUE(outcome->results.empty());
+    EXPECT_EQ(outcome->faults,
+              (std::vector<std::pair<std::string, std::string>>{{"Server.Error.Request", "HTTP request error"}}));
+    EXPECT_EQ(root.numReceived(), 1u);
+    EXPECT_EQ(other.numReceived(), 0u);
 }
 
 TEST_F(JsonRpcServiceTest, AnInvalidLoginWithDialogsOffDeletesBothRecordsAndReportsAfterTheAlert) {

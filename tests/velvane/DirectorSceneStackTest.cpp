@@ -384,5 +384,132 @@ TEST_F(DirectorSceneStackTest, DumpSceneListsTheStack) {
                           "============================="}));
 }
 
+
+// Where a switch goes wrong, and how the switch is made.
+enum class Fault { Initialize, Activate, ActiveListener, ReturnCallback, StartListener, CompleteListener };
+enum class Kind { Instant, Slide, Fade };
+
+class FaultyScene : public LogScene {
+public:
+    using LogScene::LogScene;
+    Fault fault = Fault::StartListener;
+    bool armed = false;
+    void initialize() override {
+        LogScene::initialize();
+        if (armed && fault == Fault::Initialize) throw rt::Error("initialize failed");
+    }
+    void activate(const ScenePtr& prev) override {
+        LogScene::activate(prev);
+        if (armed && fault == Fault::Activate) throw rt::Error("activate failed");
+    }
+};
+
+class SceneSwitchFaultTest : public DirectorSceneStackTest,
+                             public ::testing::WithParamInterface<std::tuple<Fault, Kind>> {
+protected:
+    static Director::TransitionPtr transition(Kind kind) {
+        switch (kind) {
+            case Kind::Instant: return nullptr;
+            case Kind::Slide: return SceneTransitionFactory::createSlideToLeft(0.2);
+            case Kind::Fade: return SceneTransitionFactory::createFadeOutIn(0, 0.1, 0, 0.1);
+        }
+        return nullptr;
+    }
+    void arm(FaultyScene& s, Fault fault) {
+        s.fault = fault;
+        s.armed = true;
+        if (fault == Fault::ActiveListener)
+            s.sigSceneActive().add([](const ScenePtr&) { throw rt::Error("listener failed"); });
+        if (fault == Fault::StartListener)
+            director().sigStartSceneTransition().addOnce([] { throw rt::Error("start failed"); });
+        if (fault == Fault::CompleteListener)
+            director().sigCompleteSceneTransition().addOnce([] { throw rt::Error("complete failed"); });
+    }
+};
+
+// Whatever throws, the switch ends: the error is reported once, a scene stays on the layer and
+// the request made meanwhile is carried out.
+TEST_P(SceneSwitchFaultTest, ASwitchThatThrowsStillEndsAndRunsTheQueuedRequest) {
+    const auto [fault, kind] = GetParam();
+    auto a = runFirst();
+    ScenePtr failing;
+    if (fault == Fault::ReturnCallback) {
+        auto b = scene("B");
+        director().pushScene(b, nullptr, [](const Director::Params&) { throw rt::Error("callback failed"); });
+        step();
+        director().popScene(transition(kind));
+        failing = a;
+    } else {
+        auto b = make<FaultyScene>("B", log);
+        director().pushScene(b, transition(kind));
+        arm(*b, fault);
+        failing = b;
+    }
+    auto c = scene("C");
+    director().pushScene(c);
+    step(20);
+
+    ASSERT_EQ(errors->size(), 1u) << errors->summary();
+    EXPECT_FALSE(director().isSwitchingScene());
+    EXPECT_EQ(director().runningScene(), c);
+    EXPECT_TRUE(c->isActive());
+    EXPECT_TRUE(inSceneLayer(c));
+    EXPECT_EQ(root().sceneContainer()->numChildren(), 1);
+    // A scene that could not be initialised was never shown: the one it was to cover is back.
+    if (fault == Fault::Initialize) {
+        EXPECT_EQ(director().stackScenes(), (std::vector<ScenePtr>{a}));
+    } else if (fault != Fault::ReturnCallback) {
+        EXPECT_EQ(director().stackScenes(), (std::vector<ScenePtr>{a, failing}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStep, SceneSwitchFaultTest,
+                         ::testing::Combine(::testing::Values(Fault::Initialize, Fault::Activate,
+                                                              Fault::ActiveListener, Fault::ReturnCallback,
+                                                              Fault::StartListener, Fault::CompleteListener),
+                                            ::testing::Values(Kind::Instant, Kind::Slide, Kind::Fade)));
+
+// A scene that cannot be initialised leaves the running one in place, active, with the stack and
+// the return callbacks as they were.
+class UninitialisableSceneTest : public DirectorSceneStackTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(UninitialisableSceneTest, LeavesTheRunningSceneInPlace) {
+    const bool pop = GetParam();
+    auto a = make<FaultyScene>("A", log);
+    auto b = scene("B");
+    director().run(a);
+    int callbacks = 0;
+    director().pushScene(b, nullptr, [&](const Director::Params&) { ++callbacks; });
+    step();
+    if (pop) {
+        a->fault = Fault::Initialize;
+        a->armed = true;
+        director().popScene(SceneTransitionFactory::createSlideToRight(0.2));
+    } else {
+        auto d = make<FaultyScene>("D", log);
+        d->fault = Fault::Initialize;
+        d->armed = true;
+        director().pushScene(d, SceneTransitionFactory::createSlideToLeft(0.2));
+    }
+    step(20);
+    ASSERT_EQ(errors->size(), 1u) << errors->summary();
+    EXPECT_EQ(director().runningScene(), b);
+    EXPECT_TRUE(b->isActive());
+    EXPECT_FALSE(b->isDisposed());
+    EXPECT_FALSE(b->isNeedDispose());
+    EXPECT_TRUE(inSceneLayer(b));
+    EXPECT_EQ(b->x(), 0);
+    EXPECT_EQ(root().sceneContainer()->numChildren(), 1);
+    EXPECT_EQ(director().stackScenes(), (std::vector<ScenePtr>{a}));
+    // The return callback is kept for the pop that does return to A, and runs once.
+    a->armed = false;
+    director().popScene();
+    step();
+    EXPECT_EQ(director().runningScene(), a);
+    EXPECT_EQ(callbacks, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(PushAndPop, UninitialisableSceneTest, ::testing::Bool());
+
 }  // namespace
 }  // namespace velvane::test

@@ -63,6 +63,11 @@ double boxCoefficient(double limit) {
     return 1.6;
 }
 
+constexpr double NEW_BOX_LIMIT = 5000;
+
+// The limit after one growth of a full box.
+double grownLimit(double limit, double cap) { return std::min(limit * boxCoefficient(limit), cap); }
+
 // The same-kind bonus announced when a purchase brings a kind's count to exactly this step.
 double bonusStep(int32_t count, bool secondGame) {
     switch (count) {
@@ -182,6 +187,14 @@ int32_t GameService::boxWidth() const { return $ud().boxWidth; }
 
 double GameService::rentLimit() const { return $ud().boxMaxGold; }
 
+double GameService::rentLimitOfBoxLevel(int32_t boxLevel) {
+    const double cap = MAX_GOLD();
+    double limit = NEW_BOX_LIMIT;
+    // Every growth is at least a quarter, so the cap is reached within a few hundred levels.
+    for (int32_t level = 1; level < boxLevel && limit < cap; ++level) limit = grownLimit(limit, cap);
+    return limit;
+}
+
 int32_t GameService::workLevel() const { return tovaro::CapabilityService::instance().getLevel("work")->level(); }
 
 std::string GameService::currentWorkName() const {
@@ -208,6 +221,7 @@ int32_t GameService::maxFloor() const {
 }
 
 void GameService::addGold(double amount) {
+    if (!std::isfinite(amount)) return;
     auto& level = *$ud().level;
     double gold = std::floor(level.gold() + amount);
     const double cap = MAX_GOLD();
@@ -230,7 +244,7 @@ ReceiveRentResult GameService::receiveRent() {
     ReceiveRentResult result(amount, false);
     const double cap = MAX_GOLD();
     if (amount == rentLimit() && data.boxMaxGold < cap) {
-        data.boxMaxGold = std::min(data.boxMaxGold * boxCoefficient(data.boxMaxGold), cap);
+        data.boxMaxGold = grownLimit(data.boxMaxGold, cap);
         if (data.boxWidth < 300) data.boxWidth += 2;
         data.boxLevel += 1;
         result.isLevelup = true;
@@ -441,7 +455,7 @@ void GameService::resetForSecondGame() {
     setFlag(data, FlagId::SECOND_GAME, true);
     data.debt = MAX_GOLD_SECOND;
     data.boxLevel = 1;
-    data.boxMaxGold = 5000;
+    data.boxMaxGold = NEW_BOX_LIMIT;
     data.boxWidth = 80;
     data.level->setGold(0);
     tovaro::CapabilityService::instance().resetLevel("work");

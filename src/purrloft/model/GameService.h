@@ -65,6 +65,8 @@ public:
     int32_t boxLevel() const;
     int32_t boxWidth() const;
     double rentLimit() const;
+    // The limit a new box reaches at that box level, growing as collecting full boxes grows it.
+    static double rentLimitOfBoxLevel(int32_t boxLevel);
     int32_t workLevel() const;
     // "空き缶ひろいの神" reads "神" in the first game.
     std::string currentWorkName() const;
@@ -77,7 +79,7 @@ public:
     bool isSecondGame() const;
     bool isFirstGame() const { return !isSecondGame(); }
 
-    // gold = floor(gold + amount), at most MAX_GOLD.
+    // gold = floor(gold + amount), at most MAX_GOLD; an amount that is not finite changes nothing.
     void addGold(double amount);
     // Puts the floor of the amount into the box (clamped) and returns what the box gained.
     double addRent(double amount);

@@ -73,9 +73,10 @@ void GameButton::tweenScale(double scale) {
 }
 
 void GameButton::stopTween() {
-    if (!tween_) return;
-    if (rt::App* app = rt::App::current()) app->juggler().remove(tween_.get());
+    const auto tween = tween_.lock();
     tween_.reset();
+    if (!tween) return;
+    if (rt::App* app = rt::App::current()) app->juggler().remove(tween.get());
 }
 
 }  // namespace purrloft

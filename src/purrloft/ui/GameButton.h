@@ -45,7 +45,8 @@ private:
     rt::TextFieldPtr label_;
     bool pivotCentered_ = false;
     bool isEnable_ = true;
-    std::shared_ptr<rt::Tween> tween_;
+    // Weak: the tween holds the button as its target, and the animation clock holds the tween.
+    std::weak_ptr<rt::Tween> tween_;
 };
 
 using GameButtonPtr = std::shared_ptr<GameButton>;

@@ -88,6 +88,7 @@ void Button::setDown(bool down) {
     down_ = down;
     if (down && downState_) {
         body_->setTexture(downState_);
+        body_->setColor(colorWhenDown_);
     } else if (down) {
         contents_->setScale(scaleWhenDown_);
         contents_->setPosition((1.0 - scaleWhenDown_) / 2.0 * body_->width(),

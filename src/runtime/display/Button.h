@@ -1,6 +1,6 @@
 #pragma once
-// A texture button: shows the down texture (or the up one scaled by scaleWhenDown and tinted by
-// colorWhenDown) while pressed, and dispatches "triggered" when a press that began on it ends
+// A texture button: shows the down texture (or the up one scaled by scaleWhenDown), tinted by
+// colorWhenDown, while pressed, and dispatches "triggered" when a press that began on it ends
 // on it. A press that strays more than MAX_DRAG_DIST outside its bounds is let go. A hit on any
 // of its children hits the button itself, so an added transparent quad widens its touch area.
 #include <memory>

@@ -85,14 +85,19 @@ void DesktopOverlays::focus(DesktopTextField* field, DesktopTextField* asking) {
     caretMoved(field);
 }
 
-void DesktopOverlays::focusWeb(HtmlWebView* web) {
+void DesktopOverlays::focusWeb(HtmlWebView* web, const std::string& direction) {
     if (webFocused_ == web) return;
     HtmlWebView* old = webFocused_;
     webFocused_ = web;
-    if (old) old->sigFocusOut().dispatch();
-    if (web) {
+    // A listener may release either view: each stays alive through its own event.
+    if (old) {
+        auto keep = old->weak_from_this().lock();
+        old->sigFocusOut().dispatch(WebViewFocusEvent{"focusOut", "none"});
+    }
+    if (web && webFocused_ == web) {
+        auto keep = web->weak_from_this().lock();
         if (focused_) focus(nullptr, focused_);
-        web->sigFocusIn().dispatch();
+        web->sigFocusIn().dispatch(WebViewFocusEvent{"focusIn", direction});
     }
 }
 

@@ -67,7 +67,8 @@ private:
         int version = -1;
     };
     void focus(DesktopTextField* field, DesktopTextField* asking);
-    void focusWeb(HtmlWebView* web);
+    // direction: where the focus came from, handed on in the view's "focusIn".
+    void focusWeb(HtmlWebView* web, const std::string& direction = "none");
     void forget(DesktopTextField* field);
     void forget(HtmlWebView* web);
     void forgetTexture(const void* key);

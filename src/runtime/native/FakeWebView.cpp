@@ -47,10 +47,10 @@ void FakeWebView::reload() {
     begin(location_, false);
 }
 
-void FakeWebView::assignFocus(const std::string&) {
+void FakeWebView::assignFocus(const std::string& direction) {
     if (disposed_) return;
     ++focusRequests_;
-    sigFocusIn().dispatch();
+    sigFocusIn().dispatch(WebViewFocusEvent{"focusIn", direction});
 }
 
 void FakeWebView::drawViewPortToBitmap(Bitmap& bitmap) {
@@ -101,7 +101,7 @@ bool FakeWebView::navigate(const std::string& url) {
     if (disposed_) return false;
     LocationChangeEvent changing(url);
     sigLocationChanging().dispatch(changing);
-    if (disposed_ || changing.isDefaultPrevented()) return false;
+    if (disposed_ || changing.isDefaultPrevented() || !isPageLocation(url)) return false;
     loads_.push_back(Load{url, ""});
     begin(url, true);
     return true;

@@ -47,8 +47,8 @@ public:
     void completeLoad(const std::string& title = "");
     // The load in progress fails with "error".
     void failLoad(const std::string& text = "Network error", int errorID = 0);
-    // The page navigates (a tapped link): "locationChanging"; unless cancelled it loads like
-    // loadURL. Returns whether the navigation went ahead.
+    // The page navigates (a tapped link): "locationChanging"; unless cancelled, and when it is a
+    // page (http, https), it loads like loadURL. Returns whether a load went ahead.
     bool navigate(const std::string& url);
     // The page's own picture for drawViewPortToBitmap.
     void setPicture(Bitmap picture) { picture_ = std::move(picture); }

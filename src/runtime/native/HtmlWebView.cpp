@@ -108,7 +108,8 @@ void HtmlWebView::loadURL(const std::string& url) {
 
 void HtmlWebView::fetch(const std::string& url, int historyIndex, bool addToHistory) {
     stop();
-    if (!owner_) return;
+    // Not a page (mailto, javascript...): nothing to load, and no failure either.
+    if (!owner_ || !isPageLocation(url)) return;
     net::Http* http = owner_->http();
     if (!http) {
         std::weak_ptr<HtmlWebView> weak = weak_from_this();
@@ -122,8 +123,11 @@ void HtmlWebView::fetch(const std::string& url, int historyIndex, bool addToHist
     r.url = url;
     r.header("Accept", "text/html, text/plain;q=0.9, */*;q=0.5");
     r.idleTimeoutMs = 30000;
+    r.timeoutMs = PAGE_DEADLINE_MS;
     request_ = http->request(r, [this, url, historyIndex, addToHistory](const net::Response& res) {
         request_ = 0;
+        // Listeners may release the view: it stays alive until its events have been sent.
+        const auto keep = weak_from_this().lock();
         if (disposed_) return;
         if (!res.ok()) {
             sigError().dispatch(WebViewErrorEvent{kStreamErrorID, res.message, url});
@@ -145,6 +149,7 @@ void HtmlWebView::fetch(const std::string& url, int historyIndex, bool addToHist
 
 void HtmlWebView::show(HtmlDocument document, const std::string& location, int historyIndex, bool addToHistory,
                        const Entry& entry, bool raiseLocationChange) {
+    const auto keep = weak_from_this().lock();
     if (raiseLocationChange) {
         LocationChangeEvent change(location);
         sigLocationChange().dispatch(change);
@@ -207,6 +212,8 @@ void HtmlWebView::historyForward() {
 void HtmlWebView::reload() { restore(index_); }
 
 void HtmlWebView::follow(const std::string& href) {
+    // A listener of "locationChanging" may release the view (its page scene pops).
+    const auto keep = weak_from_this().lock();
     if (disposed_) return;
     std::string url = HtmlDocument::resolve(location_, href);
     auto withoutFragment = [](const std::string& u) { return u.substr(0, u.find('#')); };
@@ -218,12 +225,13 @@ void HtmlWebView::follow(const std::string& href) {
     fetch(url, -1, true);
 }
 
-void HtmlWebView::assignFocus(const std::string&) {
+void HtmlWebView::assignFocus(const std::string& direction) {
     if (disposed_ || !owner_) return;
     std::weak_ptr<HtmlWebView> weak = weak_from_this();
     DesktopOverlays* owner = owner_;
-    owner_->post([weak, owner] {
-        if (auto self = weak.lock(); self && !self->disposed_ && self->owner_ == owner) owner->focusWeb(self.get());
+    owner_->post([weak, owner, direction] {
+        if (auto self = weak.lock(); self && !self->disposed_ && self->owner_ == owner)
+            owner->focusWeb(self.get(), direction);
     });
 }
 

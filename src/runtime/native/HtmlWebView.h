@@ -1,8 +1,9 @@
 #pragma once
 // The desktop's web view: a small HTML text viewer. It fetches pages over the runtime's HTTP
 // client, shows their title, text and links (white page, system font, scrolling), and loads a
-// tapped link after "locationChanging" when no handler cancels it. Every other event arrives on
-// a later step of the main loop.
+// tapped link after "locationChanging" when no handler cancels it and it is a page (http,
+// https). Every other event arrives on a later step of the main loop. A view that a listener
+// releases stays alive until its own event has been sent.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -18,6 +19,9 @@ class DesktopOverlays;
 
 class HtmlWebView : public NativeWebView, public std::enable_shared_from_this<HtmlWebView> {
 public:
+    // A page that has not arrived whole by then fails, however its data trickles in.
+    static constexpr double PAGE_DEADLINE_MS = 60000;
+
     explicit HtmlWebView(DesktopOverlays* owner);
     ~HtmlWebView() override;
 

@@ -21,6 +21,12 @@ private:
     bool defaultPrevented_ = false;
 };
 
+// "focusIn" and "focusOut": the direction the focus came from ("none", "up" or "down").
+struct WebViewFocusEvent {
+    std::string type;
+    std::string direction = "none";
+};
+
 struct WebViewErrorEvent {
     int errorID = 0;
     std::string text;
@@ -30,6 +36,11 @@ struct WebViewErrorEvent {
 class NativeWebView {
 public:
     virtual ~NativeWebView() = default;
+
+    // Whether the view can load the location as a page (http and https). Any other location
+    // (mailto, javascript, tel...) raises "locationChanging" when a link is followed and then
+    // loads nothing: it is never a network failure.
+    static bool isPageLocation(const std::string& url);
 
     virtual const Rectangle& viewPort() const = 0;
     // An empty rectangle hides the view.
@@ -64,8 +75,8 @@ public:
     Signal<LocationChangeEvent&>& sigLocationChanging() { return sigLocationChanging_; }
     Signal<LocationChangeEvent&>& sigLocationChange() { return sigLocationChange_; }
     Signal<const WebViewErrorEvent&>& sigError() { return sigError_; }
-    Signal<>& sigFocusIn() { return sigFocusIn_; }
-    Signal<>& sigFocusOut() { return sigFocusOut_; }
+    Signal<const WebViewFocusEvent&>& sigFocusIn() { return sigFocusIn_; }
+    Signal<const WebViewFocusEvent&>& sigFocusOut() { return sigFocusOut_; }
 
 protected:
     NativeWebView() = default;
@@ -82,7 +93,7 @@ private:
     Signal<> sigComplete_;
     Signal<LocationChangeEvent&> sigLocationChanging_, sigLocationChange_;
     Signal<const WebViewErrorEvent&> sigError_;
-    Signal<> sigFocusIn_, sigFocusOut_;
+    Signal<const WebViewFocusEvent&> sigFocusIn_, sigFocusOut_;
 };
 
 }  // namespace rt::native

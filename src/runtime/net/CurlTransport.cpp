@@ -3,10 +3,12 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <mutex>
 #include <string>
 
 #include "runtime/base/Error.h"
+#include "runtime/net/RedirectPolicy.h"
 
 namespace rt::net {
 
@@ -18,6 +20,9 @@ struct CurlTransport::Transfer {
     size_t maxBodyBytes = 0;  // 0: no cap
     bool overCap = false;
     bool gotData = false;
+    bool follow = true;
+    bool redirect = false;  // the response being read is a 3xx
+    std::string refusal;    // why a redirect was not followed
     char error[CURL_ERROR_SIZE] = {};
 };
 
@@ -81,8 +86,21 @@ size_t CurlTransport::onHeader(char* data, size_t size, size_t count, void* user
     // Each response of a redirect chain (and an interim 100) starts with its status line.
     if (line.rfind("HTTP/", 0) == 0) {
         t->response.headers.clear();
+        const size_t space = line.find(' ');
+        const int status = space == std::string::npos ? 0 : std::atoi(line.c_str() + space + 1);
+        t->redirect = status >= 300 && status < 400;
     } else if (auto colon = line.find(':'); colon != std::string::npos) {
-        t->response.headers.emplace_back(trim(line.substr(0, colon)), trim(line.substr(colon + 1)));
+        std::string name = trim(line.substr(0, colon)), value = trim(line.substr(colon + 1));
+        // Checked before curl follows: a refused redirect ends the transfer here.
+        if (t->follow && t->redirect && upper(name) == "LOCATION") {
+            char* from = nullptr;
+            curl_easy_getinfo(t->easy, CURLINFO_EFFECTIVE_URL, &from);
+            if (!mayFollowRedirect(from ? from : "", value)) {
+                t->refusal = "Redirect refused: only to http or https, never from https to http";
+                return 0;
+            }
+        }
+        t->response.headers.emplace_back(std::move(name), std::move(value));
     }
     return size * count;
 }
@@ -109,6 +127,7 @@ void CurlTransport::start(Id id, const Request& request) {
     curl_easy_setopt(e, CURLOPT_URL, request.url.c_str());
     curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    t->follow = request.followRedirects;
     curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, request.followRedirects ? 1L : 0L);
     curl_easy_setopt(e, CURLOPT_MAXREDIRS, 10L);
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
@@ -191,7 +210,12 @@ void CurlTransport::finish(Transfer& t, int code, std::vector<Event>& events) {
     char* url = nullptr;
     curl_easy_getinfo(t.easy, CURLINFO_EFFECTIVE_URL, &url);
     if (url) r.url = url;
-    if (t.overCap || c == CURLE_FILESIZE_EXCEEDED) {
+    if (!t.refusal.empty()) {
+        r.kind = ResultKind::Failed;
+        r.message = t.refusal;
+        r.body.clear();
+        r.headers.clear();
+    } else if (t.overCap || c == CURLE_FILESIZE_EXCEEDED) {
         r.kind = ResultKind::Failed;
         r.message = "Response body larger than " + std::to_string(t.maxBodyBytes) + " bytes";
         r.body.clear();

@@ -57,7 +57,8 @@ void FakeTransport::cancel(Id id) {
 void FakeTransport::poll(std::vector<Event>& events) {
     double now = clock_.runtimeMs();
     for (auto it = inFlight_.begin(); it != inFlight_.end();) {
-        if (it->reply.never || now < it->dueMs) {
+        if (it->reply.trickle) events.push_back(Event{it->id, false, {}});
+        if (it->reply.never || it->reply.trickle || now < it->dueMs) {
             ++it;
             continue;
         }

@@ -24,6 +24,8 @@ public:
         std::string message;
         // No answer ever: a silent server, for time-outs.
         bool never = false;
+        // Data on every poll and never an answer: a server that sends a byte at a time.
+        bool trickle = false;
     };
     struct Captured {
         Id id;
@@ -71,7 +73,7 @@ private:
     std::vector<Route> routes_;
     std::vector<Captured> requests_;
     std::vector<InFlight> inFlight_;
-    Reply fallback_{0, "", {}, "", 0, ResultKind::ConnectFailed, "no scripted reply", false};
+    Reply fallback_{0, "", {}, "", 0, ResultKind::ConnectFailed, "no scripted reply", false, false};
 };
 
 }  // namespace rt::net

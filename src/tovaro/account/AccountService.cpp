@@ -118,9 +118,17 @@ void AccountService::getAppTokens(std::function<void(const std::string&, const s
 }
 
 void AccountService::refreshAppToken(std::function<void()> onSuccess) {
-    sigResult().addOnce([this, onSuccess](const std::shared_ptr<rt::ObjectProxy>& result) {
+    // A second refresh would replace the tokens the first one's callers are about to use.
+    const bool running = isRefreshingAppToken();
+    refreshWaiters_.push_back(onSuccess ? std::move(onSuccess) : [] {});
+    if (running) return;
+    refreshFault_ = sigFault().addOnce([this](const std::string&, const std::string&) { refreshWaiters_.clear(); });
+    sigResult().addOnce([this](const std::shared_ptr<rt::ObjectProxy>& result) {
+        refreshFault_.disconnect();
+        auto waiters = std::move(refreshWaiters_);
+        refreshWaiters_.clear();
         keepTokens(result.get());
-        if (onSuccess) onSuccess();
+        for (auto& waiter : waiters) waiter();
     });
     post("refreshAppTokens", param(_refreshToken));
 }

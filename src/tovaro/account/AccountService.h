@@ -37,7 +37,11 @@ public:
     // the access and refresh tokens, one without calls onError.
     void getAppTokens(std::function<void(const std::string&, const std::string&)> onSuccess,
                       std::function<void()> onError, std::optional<std::string> authToken = std::nullopt);
+    // A "refreshAppTokens" call that keeps and stores the new tokens, then calls onSuccess.
+    // One refresh at a time: a call made while one runs waits for it; when it faults, the
+    // waiting callbacks are dropped (the fault reaches the account's sigFault once).
     void refreshAppToken(std::function<void()> onSuccess);
+    bool isRefreshingAppToken() const { return !refreshWaiters_.empty(); }
     // onError is never called: a refused login arrives as a fault.
     void loginWithMailPasswordCredentials(const std::string& mail, const std::string& password,
                                           std::function<void()> onSuccess, std::function<void()> onError,
@@ -87,6 +91,8 @@ private:
     std::optional<std::string> _refreshToken;
     std::shared_ptr<ProviderList> _providerList;
     std::optional<std::vector<std::string>> _authorizedProviders;
+    std::vector<std::function<void()>> refreshWaiters_;
+    rt::Connection refreshFault_;
 };
 
 }  // namespace tovaro

@@ -1,5 +1,7 @@
 #include "tovaro/display/WebViewScene.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "runtime/app/SystemBrowser.h"
@@ -74,17 +76,21 @@ void WebViewScene::end() {
 
 void WebViewScene::checkExternal(rt::native::LocationChangeEvent& event) {
     if (!_webView) return;
-    for (const auto& prefix : _externalBrowseDomains) {
-        if (event.location.rfind(prefix, 0) != 0) continue;
-        // Only http and https ever reach the browser; anything else is refused there.
-        rt::SystemBrowser::navigateToURL(event.location);
-        if (popSceneWhenExternalNavigate) {
-            close();
-        } else {
-            event.preventDefault();
-            _webView->hideConnectioningIcon();
-        }
-        return;
+    // A mail link cannot load as a page: it goes to the system browser as a registered prefix does.
+    const bool mail = event.location.size() >= 7 && std::equal(event.location.begin(), event.location.begin() + 7,
+                                                               "mailto:", [](char a, char b) {
+                                                                   return std::tolower(static_cast<unsigned char>(a)) == b;
+                                                               });
+    const bool external = mail || std::any_of(_externalBrowseDomains.begin(), _externalBrowseDomains.end(),
+                                              [&](const std::string& prefix) { return event.location.rfind(prefix, 0) == 0; });
+    if (!external) return;
+    // Only http and https (and mailto here) ever reach the browser; anything else is refused there.
+    rt::SystemBrowser::navigateToURL(event.location, mail);
+    if (popSceneWhenExternalNavigate) {
+        close();
+    } else {
+        event.preventDefault();
+        _webView->hideConnectioningIcon();
     }
 }
 

@@ -22,7 +22,11 @@ double numberMember(const rt::Value& object, const char* name) {
     return v.isNumber() ? v.asNumber() : 0;
 }
 
-uint32_t levelOf(double stored) { return stored >= 1 ? rt::toUint32(stored) : 1; }
+// At least 1 after the conversion: 2^32 and infinity convert to 0.
+uint32_t levelOf(double stored) {
+    const uint32_t level = stored >= 1 ? rt::toUint32(stored) : 1;
+    return level >= 1 ? level : 1;
+}
 double goldOf(double stored) { return std::isfinite(stored) ? stored : 0; }
 
 }  // namespace

@@ -78,7 +78,13 @@ void LocalLogUtil::appendRecords(const std::vector<std::string>& texts) {
     std::ofstream out(state().file, std::ios::binary | std::ios::app);
     if (!out) throw rt::IOError("Error #2038: File I/O Error. " + state().file, 2038);
     for (const auto& text : texts) {
-        const std::string_view bytes = rt::utf8Truncate(text, MAX_RECORD_BYTES);
+        std::string bytes = text;
+        if (text.size() > MAX_RECORD_BYTES) {
+            // A cut record keeps its closing line break, or the next one would join its line.
+            const bool endsLine = text.back() == '\n';
+            bytes = std::string(rt::utf8Truncate(text, MAX_RECORD_BYTES - (endsLine ? 1 : 0)));
+            if (endsLine) bytes += '\n';
+        }
         const unsigned char length[2] = {static_cast<unsigned char>(bytes.size() >> 8),
                                          static_cast<unsigned char>(bytes.size() & 0xFF)};
         out.write(reinterpret_cast<const char*>(length), 2);

@@ -8,14 +8,21 @@
 namespace tovaro {
 
 RefreshTokenAndRetryThread::RefreshTokenAndRetryThread(std::shared_ptr<JsonRpcService> jsonRpcService,
-                                                       std::string method, JsonRpcService::Params params)
+                                                       std::string method, JsonRpcService::Params params,
+                                                       std::optional<std::string> carriedToken)
     : PlatformThread("RefreshTokenAndRetryThread"),
       _jsonRpcService(std::move(jsonRpcService)),
       _method(std::move(method)),
-      _params(std::move(params)) {}
+      _params(std::move(params)),
+      carriedToken_(std::move(carriedToken)) {}
 
 void RefreshTokenAndRetryThread::run() {
     AccountService& account = AccountService::instance();
+    const auto& current = account.accessToken();
+    if (carriedToken_ && current && *current != *carriedToken_ && !account.isRefreshingAppToken()) {
+        retryConnect();
+        return;
+    }
     // The account service's own faults already reach its listeners.
     if (_jsonRpcService.get() != &account) {
         std::weak_ptr<rt::threads::Thread> weak = weak_from_this();

@@ -3,6 +3,7 @@
 // repeats the failed authorised call once through its own service. A failed refresh reaches
 // the calling service's sigFault, so its caller settles.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "runtime/signals/Signal.h"
@@ -13,8 +14,10 @@ namespace tovaro {
 
 class RefreshTokenAndRetryThread : public PlatformThread {
 public:
+    // carriedToken: the access token the failed call was sent with; when the tokens have been
+    // refreshed since, the call is repeated with the new one without another refresh.
     RefreshTokenAndRetryThread(std::shared_ptr<JsonRpcService> jsonRpcService, std::string method,
-                               JsonRpcService::Params params);
+                               JsonRpcService::Params params, std::optional<std::string> carriedToken = std::nullopt);
 
 protected:
     void run() override;
@@ -26,6 +29,7 @@ private:
     std::shared_ptr<JsonRpcService> _jsonRpcService;
     std::string _method;
     JsonRpcService::Params _params;
+    std::optional<std::string> carriedToken_;
     rt::Connection faultForward_;
 };
 

@@ -12,8 +12,9 @@ void DelayedFunction::advanceTime(double dt) {
     if (complete_) return;
     elapsed_ += dt;
     if (elapsed_ >= totalTime_) {
-        if (func_) func_();
+        // Complete before the call: one that throws is not made again on every later pass.
         complete_ = true;
+        if (func_) func_();
     }
 }
 

@@ -11,8 +11,8 @@ public:
     // Delays below 0.0001 s are raised to it.
     DelayedFunction(std::function<void()> func, double seconds);
 
-    // Adds dt to the elapsed time and makes the call once that reaches totalTime. A call that
-    // throws stays incomplete and is made again on the next advance.
+    // Adds dt to the elapsed time and makes the call once that reaches totalTime. The call is
+    // made once: one that throws is complete all the same.
     void advanceTime(double dt);
 
     const std::function<void()>& func() const { return func_; }

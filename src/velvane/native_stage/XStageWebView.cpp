@@ -19,8 +19,8 @@ XStageWebView::XStageWebView(const rt::Rectangle& viewPort) {
     connections_ += v.sigLocationChange().add([this](auto& e) { sigLocationChange_.dispatch(e); });
     connections_ += v.sigComplete().add([this] { sigComplete_.dispatch(); });
     connections_ += v.sigError().add([this](const auto& e) { sigError_.dispatch(e); });
-    connections_ += v.sigFocusIn().add([this] { sigForcusIn_.dispatch(); });
-    connections_ += v.sigFocusOut().add([this] { sigForcusOut_.dispatch(); });
+    connections_ += v.sigFocusIn().add([this](const auto& e) { sigForcusIn_.dispatch(e); });
+    connections_ += v.sigFocusOut().add([this](const auto& e) { sigForcusOut_.dispatch(e); });
 }
 
 XStageWebView::~XStageWebView() {
@@ -42,7 +42,10 @@ void XStageWebView::setConnectioningIcon(std::shared_ptr<rt::DisplayObject> icon
         icon->setY(y);
     }
     icon_ = std::move(icon);
-    connections_ += sigLocationChanging_.add([this](auto&) { showConnectioningIcon(); });
+    // Only a page comes to complete or fail; another location (mailto...) would leave it shown.
+    connections_ += sigLocationChanging_.add([this](rt::native::LocationChangeEvent& e) {
+        if (rt::native::NativeWebView::isPageLocation(e.location)) showConnectioningIcon();
+    });
     connections_ += sigComplete_.add([this] { hideConnectioningIcon(); });
     connections_ += sigError_.add([this](const auto&) { hideConnectioningIcon(); });
 }

@@ -20,6 +20,7 @@ class XStageWebView {
 public:
     using LocationSignal = rt::Signal<rt::native::LocationChangeEvent&>;
     using ErrorSignal = rt::Signal<const rt::native::WebViewErrorEvent&>;
+    using FocusSignal = rt::Signal<const rt::native::WebViewFocusEvent&>;
 
     // Creates the native view with that viewport on the native stage. Throws
     // IllegalOperationError when the app has no native overlays.
@@ -58,8 +59,8 @@ public:
     LocationSignal& sigLocationChange() { return sigLocationChange_; }
     rt::Signal<>& sigComplete() { return sigComplete_; }
     ErrorSignal& sigError() { return sigError_; }
-    rt::Signal<>& sigForcusIn() { return sigForcusIn_; }
-    rt::Signal<>& sigForcusOut() { return sigForcusOut_; }
+    FocusSignal& sigForcusIn() { return sigForcusIn_; }
+    FocusSignal& sigForcusOut() { return sigForcusOut_; }
 
     const std::shared_ptr<rt::native::NativeWebView>& webView() const { return webView_; }
 
@@ -72,7 +73,7 @@ private:
     LocationSignal sigLocationChanging_, sigLocationChange_;
     rt::Signal<> sigComplete_;
     ErrorSignal sigError_;
-    rt::Signal<> sigForcusIn_, sigForcusOut_;
+    FocusSignal sigForcusIn_, sigForcusOut_;
 };
 
 }  // namespace velvane

@@ -99,6 +99,7 @@ void DateLoader::load() {
     rt::net::Request request;
     request.url = host + PATH;
     request.idleTimeoutMs = development ? DEFAULT_IDLE_TIMEOUT_MS : IDLE_TIMEOUT_MS;
+    request.timeoutMs = development ? DEFAULT_IDLE_TIMEOUT_MS : DEADLINE_MS;
     state().http = http;
     state().request = http->request(request, [](const rt::net::Response& response) {
         finish(response.ok() ? parseReply(response.body) : std::nullopt);

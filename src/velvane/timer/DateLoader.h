@@ -24,6 +24,9 @@ public:
     static constexpr double IDLE_TIMEOUT_MS = 1000;
     // The runtime's default idle time-out, which development builds keep.
     static constexpr double DEFAULT_IDLE_TIMEOUT_MS = 30000;
+    // However the data trickles in, the request gives up after this long (development: after
+    // the default idle time-out), so a slow server cannot hold the start.
+    static constexpr double DEADLINE_MS = 3000;
     // Times the service may plausibly send: from 2020-01-01 to 2100-01-01 (UTC), in ms.
     static constexpr double EARLIEST_MS = 1577836800000.0;
     static constexpr double LATEST_MS = 4102444800000.0;

@@ -1,6 +1,7 @@
 #include "velvane/timer/GameTimer.h"
 
 #include <cmath>
+#include <exception>
 #include <limits>
 #include <vector>
 
@@ -131,10 +132,19 @@ void GameTimer::advance(VelvaneInternal) {
         for (const auto& [id, fn] : _functions) snapshot.push_back(fn);
         const double from = _lastTime;
         bool called = false;
+        // Every function takes its share of the span once: one that throws is credited all the
+        // same (its remainder has moved on), the others still tick, and the first error is raised
+        // only after the clock stands at now, so no second is credited twice.
+        std::exception_ptr failure;
         for (const auto& fn : snapshot) {
             auto it = _functions.find(fn->id);
             if (it == _functions.end() || it->second != fn) continue;
-            if (fn->tick(from, now)) called = true;
+            try {
+                if (fn->tick(from, now)) called = true;
+            } catch (...) {
+                called = true;
+                if (!failure) failure = std::current_exception();
+            }
         }
         _lastTime = now;
         const double second = std::floor(std::fmod(_lastTime / 1000, 60));
@@ -143,6 +153,7 @@ void GameTimer::advance(VelvaneInternal) {
             _sigChangeSecond.dispatch();
         }
         if (called && tovaro::Platform::autoSave()) save();
+        if (failure) std::rethrow_exception(failure);
     } else if (elapsed <= -ALERT_BEHIND_SECONDS && now - _lastAlertTime > ALERT_INTERVAL_MS) {
         NativeUi::showConfirmDialog("エラー",
                                     "現在時刻が、前回のアプリ終了時刻より過去になっています。端末の時刻を変更した可能性が"

@@ -9,6 +9,7 @@
 #include "runtime/data/Amf3.h"
 #include "runtime/display/TextField.h"
 #include "runtime/storage/File.h"
+#include "support/ScopedTimeZone.h"
 #include "tovaro/path/Directories.h"
 #include "velvane/Director.h"
 
@@ -63,6 +64,10 @@ TEST_F(GameServiceTest, GoldIsFlooredAndCapped) {
         {false, 100, -0.5, 99},
         {true, 9999999999999990, 100, 10000000000000090},
         {true, 9.9e23, 1e23, 9.999999999999998e23},
+        // An amount that is no number changes nothing.
+        {false, 500, NAN, 500},
+        {false, 500, INFINITY, 500},
+        {false, 500, -INFINITY, 500},
     };
     for (const auto& c : cases) {
         setSecondGame(c.secondGame);
@@ -415,6 +420,7 @@ TEST_F(GameServiceTest, TheResidentDrawFavoursKindsSeldomFound) {
 }
 
 TEST_F(GameServiceTest, MovingInCountsTheKindAndMarksAFullBuilding) {
+    const rt::test::ScopedTimeZone tokyo("Asia/Tokyo");
     setFloors({{1, -1}, {2, 0}});
     listenToBuilding();
     auto floor = g().startStay(1, ResidentInfoHolder::HIGE);

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "purrloft/resources/GameVariant.h"
 #include "purrloft/resources/TextureUtil_common.h"
 #include "purrloft/resources/TextureUtil_common_extra.h"
@@ -28,15 +32,20 @@ protected:
     bool secondGame = false;
 };
 
-#define PURRLOFT_COMMON_NAME(base) EXPECT_EQ(std::string(TextureCommonHelper::name_##base##0000), TextureUtil_common::name_##base##0000);
-
+// The helper's 32 names are those of the generated sheets of both common atlases, so either
+// atlas answers every one of them.
 TEST_F(TextureCommonHelperTest, HasTheSameThirtyTwoNamesAsBothCommonAtlases) {
-    int count = 0;
-#define PURRLOFT_COUNT(base) ++count;
-    PURRLOFT_IMAGES_common(PURRLOFT_COUNT)
-#undef PURRLOFT_COUNT
-    EXPECT_EQ(count, 32);
-    PURRLOFT_IMAGES_common_extra(PURRLOFT_COMMON_NAME)
+    std::vector<std::string> names;
+#define PURRLOFT_NAME(base) names.push_back(TextureCommonHelper::name_##base##0000);
+    PURRLOFT_IMAGES_common(PURRLOFT_NAME)
+#undef PURRLOFT_NAME
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names.size(), 32u);
+    TextureUtil_common::load();
+    TextureUtil_common_extra::load();
+    auto& manager = velvane::TextureManager::instance();
+    EXPECT_EQ(manager.getFullTextureAtlas("common")->getNames(), names);
+    EXPECT_EQ(manager.getFullTextureAtlas("common_extra")->getNames(), names);
 }
 
 TEST_F(TextureCommonHelperTest, AnswersFromTheSecondGameAtlasFromTheNextReadAfterTheSwitch) {

@@ -100,10 +100,13 @@ TEST(ButtonTest, WhilePressedTheFaceIsTintedAndScaledAroundItsCentreOrShowsTheDo
     g.button->setColorWhenDown(0x999999);
     g.stage.touchBegan(1, 110, 110);
     run = g.draw();
+    // The tint is multiplied into whichever face shows.
     EXPECT_EQ(run.texture, g.down->base());
-    EXPECT_EQ(run.vertices[0].color, 0xFFFFFFu);
+    EXPECT_EQ(run.vertices[0].color, 0x999999u);
     g.stage.touchEnded(1, 110, 110);
-    EXPECT_EQ(g.draw().texture, g.up->base());
+    run = g.draw();
+    EXPECT_EQ(run.texture, g.up->base());
+    EXPECT_EQ(run.vertices[0].color, 0xFFFFFFu);
 }
 
 TEST(ButtonTest, DisabledButtonsIgnoreTouchesAndTriggerHandlersMayRemoveTheButton) {

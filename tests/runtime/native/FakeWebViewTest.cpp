@@ -83,7 +83,10 @@ TEST(FakeWebViewTest, PictureAndFocus) {
     view->drawViewPortToBitmap(out);
     EXPECT_EQ(out.getPixel(1, 2), 0xFF00FF00u);
     int focus = 0;
-    view->sigFocusIn().add([&] { ++focus; });
+    view->sigFocusIn().add([&](const rt::native::WebViewFocusEvent& e) {
+        ++focus;
+        EXPECT_EQ(e.direction, "down");
+    });
     view->assignFocus("down");
     EXPECT_EQ(focus, 1);
     EXPECT_EQ(fake.focusRequests(), 1);

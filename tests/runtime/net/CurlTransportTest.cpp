@@ -134,6 +134,7 @@ TEST_F(CurlTransportTest, RedirectsAreFollowedToWebAddressesOnly) {
     auto evil = fetch(get("/evil"));
     ASSERT_TRUE(evil);
     EXPECT_EQ(evil->kind, ResultKind::Failed);
+    EXPECT_EQ(evil->message.rfind("Redirect refused", 0), 0u) << evil->message;
     EXPECT_EQ(evil->body, "");
 
     Request stay = get("/old");

@@ -169,6 +169,10 @@ TEST_F(UserLevelTest, LoadedValuesOutsideTheirRangeAreMended) {
         {"infinite gold", rt::Value(2), rt::Value(-INFINITY), 2, 0},
         {"level 0", rt::Value(0), rt::Value(1), 1, 1},
         {"negative level", rt::Value(-3), rt::Value(1), 1, 1},
+        {"level 2^32", rt::Value(4294967296.0), rt::Value(1), 1, 1},
+        {"level 2^32 + 5", rt::Value(4294967301.0), rt::Value(1), 5, 1},
+        {"infinite level", rt::Value(INFINITY), rt::Value(1), 1, 1},
+        {"NaN level", rt::Value(NAN), rt::Value(1), 1, 1},
         {"missing members", rt::Value(), rt::Value(), 1, 0},
     };
     for (const auto& c : cases) {

@@ -67,17 +67,20 @@ TEST_F(LocalLogUtilTest, ASecondStartInTheSameMinuteAppendsToTheSameFile) {
     EXPECT_EQ(LocalLogUtil::readLog(file).size(), 4u);
 }
 
-TEST_F(LocalLogUtilTest, LongMessagesAreCutAtACharacterBoundary) {
+TEST_F(LocalLogUtilTest, LongMessagesAreCutAtACharacterBoundaryAndKeepTheirLineBreak) {
     LocalLogUtil::initialize();
-    // "9:05> " is 6 bytes; each "あ" 3: the record stops before the character that would pass 65535.
+    // "9:05> " is 6 bytes; each "あ" 3: the record stops before the character that would leave no
+    // room for the closing line break within 65535, so the next record starts a line of its own.
     std::string message;
     for (int i = 0; i < 30000; ++i) message += "あ";
     LocalLogUtil::log(message);
+    LocalLogUtil::log("next");
     const auto texts = LocalLogUtil::readLog(LocalLogUtil::file());
-    ASSERT_EQ(texts.size(), 3u);
-    EXPECT_EQ(texts[2].size(), 65535u - (65535u - 6u) % 3u);
+    ASSERT_EQ(texts.size(), 4u);
+    EXPECT_EQ(texts[2].size(), 6u + 3u * ((65534u - 6u) / 3u) + 1u);
     EXPECT_EQ(texts[2].substr(0, 6), "9:05> ");
-    EXPECT_EQ(texts[2].substr(texts[2].size() - 3), "あ");
+    EXPECT_EQ(texts[2].substr(texts[2].size() - 4), "あ\n");
+    EXPECT_EQ(texts[3], "9:05> next\n");
 }
 
 TEST_F(LocalLogUtilTest, AFileCutInsideItsLastRecordReadsTheEarlierRecords) {

@@ -54,12 +54,15 @@ TEST_F(DelayedFunctionCallerTest, CallScheduledInsideACallRunsInTheSameWalkWhenD
     EXPECT_EQ(calls, (std::vector<std::string>{"1 outer", "1 soon", "2 later"}));
 }
 
-TEST_F(DelayedFunctionCallerTest, FailingCallIsRetriedAndEarlierCallsDoNotRunAgain) {
+// A call runs once even when it throws: a failing call made again every pass would report
+// (and the game save) on every frame.
+TEST_F(DelayedFunctionCallerTest, FailingCallRunsOnceAndNoCallRunsAgain) {
     int earlier = 0, failing = 0, after = 0;
     director().delayFunc([&] { ++earlier; }, 0);
     director().delayFunc(
         [&] {
-            if (++failing == 1) throw std::runtime_error("once");
+            ++failing;
+            throw std::runtime_error("always");
         },
         0);
     director().delayFunc([&] { ++after; }, 0);
@@ -69,9 +72,10 @@ TEST_F(DelayedFunctionCallerTest, FailingCallIsRetriedAndEarlierCallsDoNotRunAga
     EXPECT_EQ(failing, 1);
     EXPECT_EQ(after, 0);
     EXPECT_EQ(runner().numPending(), 2u);
-    step();
+    step(3);
+    EXPECT_EQ(errors->size(), 1u);
     EXPECT_EQ(earlier, 1);
-    EXPECT_EQ(failing, 2);
+    EXPECT_EQ(failing, 1);
     EXPECT_EQ(after, 1);
     EXPECT_EQ(runner().numPending(), 0u);
 }

@@ -34,8 +34,9 @@ protected:
             [this](rt::native::LocationChangeEvent& e) { events.push_back("locationChange " + e.location + iconState()); });
         web->sigComplete().add([this] { events.push_back("complete" + iconState()); });
         web->sigError().add([this](const rt::native::WebViewErrorEvent& e) { events.push_back("error " + e.text + iconState()); });
-        web->sigForcusIn().add([this] { events.push_back("focusIn"); });
-        web->sigForcusOut().add([this] { events.push_back("focusOut"); });
+        auto focus = [this](const rt::native::WebViewFocusEvent& e) { events.push_back(e.type + " " + e.direction); };
+        web->sigForcusIn().add(focus);
+        web->sigForcusOut().add(focus);
     }
     bool iconShown() const { return icon->parent() == &headless->stage(); }
     std::string iconState() const { return iconShown() ? " (icon)" : ""; }
@@ -75,7 +76,9 @@ TEST_F(XStageWebViewTest, EventsInOrderAndACancelledNavigationLeavesThePage) {
     EXPECT_TRUE(native->navigate("https://help.example/next.html"));
     step();
     EXPECT_TRUE(web->isHistoryBackEnabled());
-    web->assignFocus();
+    web->assignFocus("down");
+    // A location that is no page never completes: it shows no indicator.
+    native->navigate("mailto:support@maker.example");
 
     EXPECT_EQ(events, (std::vector<std::string>{
                           "locationChange https://help.example/help_PURRLOFT.html (icon)",
@@ -84,7 +87,8 @@ TEST_F(XStageWebViewTest, EventsInOrderAndACancelledNavigationLeavesThePage) {
                           "locationChanging https://help.example/next.html (icon)",
                           "locationChange https://help.example/next.html (icon)",
                           "complete",
-                          "focusIn",
+                          "focusIn down",
+                          "locationChanging mailto:support@maker.example",
                       }));
     EXPECT_EQ(native->loads().size(), 2u);
     EXPECT_TRUE(errors->empty()) << errors->summary();

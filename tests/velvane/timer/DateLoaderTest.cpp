@@ -8,6 +8,7 @@
 
 #include "platform-server/LoopbackServer.h"
 #include "runtime/net/CurlTransport.h"
+#include "runtime/net/FakeTransport.h"
 #include "runtime/net/Http.h"
 #include "TimerFixture.h"
 #include "velvane/util/RandomUtil.h"
@@ -157,6 +158,26 @@ TEST_F(DateLoaderTest, WithoutMirrorsTheDeviceClockIsUsed) {
     EXPECT_EQ(signals, 0);
     headless->stepFrame(0);
     EXPECT_EQ(signals, 1);
+    EXPECT_EQ(DateSource::dateOffsetMills(), 0);
+}
+
+// A server that keeps sending a byte every half second never runs out the idle time-out; the
+// overall deadline still ends the wait, on the runtime clock, with the device clock.
+TEST_F(TimerFixture, ATricklingTimeServiceGivesUpAtItsDeadline) {
+    auto transport = std::make_unique<rt::net::FakeTransport>(clock());
+    rt::net::FakeTransport::Reply trickle;
+    trickle.trickle = true;
+    transport->replyAlways(DateLoader::PATH, trickle);
+    rt::net::Http http(headless->app(), std::move(transport));
+    DateLoader::setMirrors({"https://time-a.example", "https://time-b.example"});
+    int signals = 0;
+    DateLoader::sigLoadDate().add([&] { ++signals; });
+    DateSource::initDate(clock().wallMs() + 5000);
+    DateLoader::load();
+    const double start = headless->app().getTimer();
+    while (signals == 0 && headless->app().getTimer() - start < 60000) headless->stepFrame(500);
+    EXPECT_EQ(signals, 1);
+    EXPECT_LE(headless->app().getTimer() - start, DateLoader::DEADLINE_MS + 500);
     EXPECT_EQ(DateSource::dateOffsetMills(), 0);
 }
 

@@ -145,6 +145,29 @@ TEST_F(GameTimerTest, FunctionsMayRemoveThemselvesAndOthersDuringAnAdvance) {
     EXPECT_THROW(timer().getRemainTime("A"), rt::ArgumentError);
 }
 
+// A function that throws does not make the clock credit the others the same seconds again:
+// every function receives each second once, the error still reaches the caller.
+TEST_F(GameTimerTest, AFunctionThatThrowsCostsTheOthersNothing) {
+    int64_t a = 0, c = 0;
+    int failures = 0;
+    timer().addIntervalFunction("A", 1, [&](int64_t n) { a += n; });
+    timer().addIntervalFunction("B", 1, [&](int64_t) { throw rt::Error("rent failed"); });
+    timer().addIntervalFunction("C", 1, [&](int64_t n) { c += n; });
+    for (int i = 0; i < 3; ++i) {
+        clock().advanceWall(2000);
+        try {
+            advanceClock();
+        } catch (const rt::Error& e) {
+            EXPECT_EQ(e.message(), "rent failed");
+            ++failures;
+        }
+    }
+    EXPECT_EQ(failures, 3);
+    EXPECT_EQ(a, 6);
+    EXPECT_EQ(c, 6);
+    EXPECT_EQ(timer().time(), clock().wallMs());
+}
+
 TEST_F(GameTimerTest, ChangeOfSecondIsSignalledOnlyWhenTheSecondOfTheMinuteChanges) {
     int signals = 0;
     timer().sigChangeSecond().add([&] { ++signals; });

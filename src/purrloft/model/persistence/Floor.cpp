@@ -50,6 +50,8 @@ std::shared_ptr<Floor> Floor::fromValue(const rt::Value& value, int32_t floorNum
     const int32_t room = storedInt(value.get("roomId"), -1);
     if (room < 0 || room >= roomCount) return floor;
     floor->roomId = room;
+    // An unbuilt floor has no resident.
+    if (room == 0) return floor;
     const int32_t resident = storedInt(value.get("residentId"), -1);
     floor->residentId = resident >= 0 && resident < ResidentInfoHolder::count() ? resident : -1;
     const rt::Value date = value.get("depatureDate");

@@ -12,6 +12,7 @@
 #include "tovaro/level/LevelService.h"
 #include "tovaro/level/UserLevel.h"
 #include "tovaro/path/Directories.h"
+#include "tovaro/util/BackupService.h"
 #include "tovaro/util/ObjectPersistencer.h"
 #include "velvane/timer/DateSource.h"
 
@@ -37,6 +38,20 @@ void capGold(tovaro::UserLevel& level) {
     }
 }
 
+// A box limit the box cannot work with (nothing enters a box of 0 or less, and one above
+// MAX_GOLD passes the cap) is replaced by the limit the stored box level has grown to.
+void mendBoxLimit(UserData& data) {
+    const double limit = data.boxMaxGold;
+    if (!(limit > 0 && limit <= GameService::MAX_GOLD())) data.boxMaxGold = GameService::rentLimitOfBoxLevel(data.boxLevel);
+}
+
+// Whether a save of the file exists: the file itself or one of its backups, which the object
+// store then reads in its place.
+bool hasSave(const std::string& file) {
+    return rt::File::exists(file) ||
+           tovaro::BackupService::getBackupFile(file, tovaro::ObjectPersistencer::BACKUP_GENERATION).has_value();
+}
+
 }  // namespace
 
 std::string PersistenceHelper::userDataFile() { return tovaro::Directories::documentsDirectory() + FileName::USER_DATA; }
@@ -59,13 +74,13 @@ void PersistenceHelper::loadOrCreateAllData(bool createNew) {
         InitializeUserDataHelper::initAllData();
         return;
     }
-    if (rt::File::exists(userDataFile())) {
+    if (hasSave(userDataFile())) {
         loadUserData();
     } else {
         InitializeUserDataHelper::initUserData();
         InitializeUserDataHelper::initUserLevel();
     }
-    if (rt::File::exists(rentFile())) {
+    if (hasSave(rentFile())) {
         loadRent();
     } else {
         InitializeUserDataHelper::initRent();
@@ -76,6 +91,7 @@ void PersistenceHelper::loadUserData() {
     const rt::Value stored = tovaro::ObjectPersistencer::readFromFile(userDataFile());
     if (stored.isObject()) {
         GameService::instance().userData = UserData::fromValue(stored, velvane::DateSource::currentDate());
+        mendBoxLimit($ud());
     } else {
         InitializeUserDataHelper::initUserData();
     }

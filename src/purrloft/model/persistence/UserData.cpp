@@ -144,7 +144,8 @@ rt::Value UserData::toValue() const {
 std::shared_ptr<UserData> UserData::fromValue(const rt::Value& value, double now) {
     auto d = std::make_shared<UserData>();
     d->apartment = Apartment::fromValue(value.get("apartment"));
-    d->boxMaxGold = storedAmount(value.get("boxMaxGold"), 5000);
+    // Outside (0, MAX_GOLD] the loader takes the limit of the box level instead.
+    d->boxMaxGold = storedReal(value.get("boxMaxGold"), 0);
     d->boxWidth = storedInt(value.get("boxWidth"), 80);
     d->boxLevel = storedInt(value.get("boxLevel"), 1);
     d->lastLotteryDate = storedDate(value.get("lastLotteryDate"), now);

@@ -69,7 +69,8 @@ public:
     static const std::shared_ptr<const rt::ClassTraits>& traits();
     // A record from a stored object, made safe to play on: counters and flags padded or cut to
     // their sizes, the building's ids checked, non-finite or negative amounts at their new-data
-    // values and missing dates at now.
+    // values and missing dates at now. The box limit, whose range depends on the game in
+    // progress, is left for the loader to check (0 when it is no number).
     static std::shared_ptr<UserData> fromValue(const rt::Value& value, double now);
 };
 

@@ -59,7 +59,7 @@ void DialogUtil::navigate(const std::string& title, const std::string& message, 
 }
 
 void DialogUtil::error(const std::string& message, const std::exception& error) {
-    alert("エラー", message + "\n\n" + errorText(error));
+    alert("エラー", message + " " + errorText(error));
 }
 
 std::string DialogUtil::errorText(const std::exception& error) {

@@ -40,7 +40,7 @@ public:
                          rt::TexturePtr texture, std::function<void()> onNavigate = nullptr,
                          std::function<void()> onClose = nullptr, bool modal = true, int offsetX = 0,
                          int offsetY = 0);
-    // An alert titled "エラー": the message, a blank line and the error's text.
+    // An alert titled "エラー": the message, a blank (one space) and the error's text.
     static void error(const std::string& message, const std::exception& error);
 
     // Whether any direct child of the stage is a drawn dialog.

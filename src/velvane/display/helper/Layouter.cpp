@@ -245,16 +245,17 @@ Layouter& Layouter::param(const std::string& key, rt::Value value) {
 
 rt::DisplayObjectPtr Layouter::addTo(rt::DisplayObjectContainer* container) {
     if (!container) throw rt::ArgumentError("追加先のコンテナがnullです");
-    rt::DisplayObjectPtr object = take();
-    container->addChild(object);
-    return object;
+    obj();
+    // The chain ends only once the add has succeeded: a failed one leaves the object in it.
+    container->addChild(_obj);
+    return take();
 }
 
 rt::DisplayObjectPtr Layouter::addToAt(rt::DisplayObjectContainer* container, uint32_t index) {
     if (!container) throw rt::ArgumentError("追加先のコンテナがnullです");
-    rt::DisplayObjectPtr object = take();
-    container->addChildAt(object, static_cast<int>(index));
-    return object;
+    obj();
+    container->addChildAt(_obj, static_cast<int>(index));
+    return take();
 }
 
 rt::DisplayObjectPtr Layouter::addToBatch(rt::QuadBatch& batch) {

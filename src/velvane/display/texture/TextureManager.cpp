@@ -149,7 +149,10 @@ TextureList TextureManager::getTextures(const std::string& id, const std::string
     TextureCache* cache = cacheIt == caches_.end() ? nullptr : cacheIt->second.get();
     if (cache)
         if (TextureList cached = cache->getTextureVector(prefix)) return cached;
-    auto textures = std::make_shared<const std::vector<rt::TexturePtr>>(loadedAtlas(id)->getTextures(prefix));
+    // Through the name cache, so a sequence holds the very objects getTexture hands out.
+    std::vector<rt::TexturePtr> list;
+    for (const std::string& name : loadedAtlas(id)->getNames(prefix)) list.push_back(getTexture(id, name));
+    auto textures = std::make_shared<const std::vector<rt::TexturePtr>>(std::move(list));
     if (cache) cache->putTextureVector(prefix, textures);
     return textures;
 }

@@ -148,6 +148,41 @@ TEST_F(PersistenceHelperTest, TheLoadedBoxIsClampedToTheLoadedLimit) {
     EXPECT_TRUE(box().isReachLimit());
 }
 
+// A stored limit the box cannot work with (nothing would enter a box of 0, and one above
+// MAX_GOLD passes the cap) takes the limit that the stored box level grows to.
+TEST_F(PersistenceHelperTest, AStoredBoxLimitOutsideItsRangeTakesTheLimitOfTheBoxLevel) {
+    const struct {
+        bool secondGame;
+        double storedLimit;
+        int32_t boxLevel;
+        double loaded;
+    } cases[] = {
+        {false, 0, 1, 5000},
+        {false, -20, 3, 12800},  // 5000 x 1.6 x 1.6
+        {false, std::numeric_limits<double>::quiet_NaN(), 1, 5000},
+        {false, 2e16, 2, 8000},
+        {false, 1e300, -4, 5000},
+        {false, GameService::MAX_GOLD_FIRST, 2, GameService::MAX_GOLD_FIRST},
+        {false, 0, 100000, GameService::MAX_GOLD_FIRST},
+        {true, 2e16, 2, 2e16},
+        {true, 2e24, 100000, GameService::MAX_GOLD_SECOND},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.storedLimit << " at level " << c.boxLevel);
+        relaunch();
+        setSecondGame(c.secondGame);
+        rt::Value stored = data().toValue();
+        stored.asObject().set("boxMaxGold", c.storedLimit);
+        stored.asObject().set("boxLevel", c.boxLevel);
+        writeFile(PersistenceHelper::userDataFile(), stored);
+        relaunch();
+        EXPECT_EQ(data().boxMaxGold, c.loaded);
+        g().addRent(100);
+        EXPECT_EQ(box().currentGold(), 100);
+        EXPECT_FALSE(g().receiveRent().isLevelup);
+    }
+}
+
 TEST_F(PersistenceHelperTest, StoredGoldIsCappedAtTheGamesMaximum) {
     const struct {
         bool secondGame;
@@ -185,7 +220,8 @@ TEST_F(PersistenceHelperTest, ADamagedButReadableRecordIsMadeSafeToPlay) {
     obj.set("apartment", [&] {
         auto a = Apartment().toValue();
         a.asObject().set("floors", rt::TypedVector::ofObject(Floor::ALIAS, {floor(99, 3, 7), floor(4, 77, 7), floor(2, 1, 0),
-                                                                             floor(rt::Value("x"), 1, 1), floor(-3, 0, 2)}));
+                                                                             floor(rt::Value("x"), 1, 1), floor(-3, 0, 2),
+                                                                             floor(0, 4, 6)}));
         return a;
     }());
     obj.set("flags", rt::TypedVector::ofObject("Boolean", {true, true, false}));
@@ -199,9 +235,10 @@ TEST_F(PersistenceHelperTest, ADamagedButReadableRecordIsMadeSafeToPlay) {
 
     const double launch = now();
     relaunch();
-    ASSERT_EQ(apartment().maxFloor(), 5);
-    const std::pair<int32_t, int32_t> expected[] = {{0, -1}, {4, -1}, {2, 1}, {0, -1}, {0, -1}};
-    for (int32_t n = 1; n <= 5; ++n) {
+    ASSERT_EQ(apartment().maxFloor(), 6);
+    // An unbuilt floor has no resident.
+    const std::pair<int32_t, int32_t> expected[] = {{0, -1}, {4, -1}, {2, 1}, {0, -1}, {0, -1}, {0, -1}};
+    for (int32_t n = 1; n <= 6; ++n) {
         EXPECT_EQ(apartment().getFloor(n)->floorNum, n);
         EXPECT_EQ(apartment().getFloor(n)->roomId, expected[n - 1].first) << n;
         EXPECT_EQ(apartment().getFloor(n)->residentId, expected[n - 1].second) << n;
@@ -239,18 +276,34 @@ TEST_F(PersistenceHelperTest, UnreadableRecordAndBackupsStartOverButKeepTheGold)
     EXPECT_EQ(box().currentGold(), 3000);
 }
 
-TEST_F(PersistenceHelperTest, AMissingRecordIsAFirstLaunchEvenWithBackups) {
+// A missing file with a good backup is read from the backup, as a damaged one is; only without
+// any backup is it a first launch.
+TEST_F(PersistenceHelperTest, AMissingRecordIsReadFromItsBackup) {
     loadGame();
     data().flags[FlagId::COMPLETE_OPENING] = true;
     level().setGold(999);
-    PersistenceHelper::saveUserData();
-    PersistenceHelper::saveUserData();
+    box().setCurrentGold(300);
+    for (int i = 0; i < 2; ++i) {
+        PersistenceHelper::saveUserData();
+        PersistenceHelper::saveRent();
+    }
     ASSERT_TRUE(rt::File::exists(PersistenceHelper::userDataFile() + ".bak1"));
     rt::File::remove(PersistenceHelper::userDataFile());
+    rt::File::remove(PersistenceHelper::rentFile());
     relaunch();
-    EXPECT_TRUE(dialogs->shown().empty());
+    EXPECT_EQ(dialogTitles(), (std::vector<std::string>{"バックアップ復元", "バックアップ復元"}));
+    EXPECT_TRUE(data().flags[FlagId::COMPLETE_OPENING]);
+    EXPECT_EQ(level().gold(), 999);
+    EXPECT_EQ(box().currentGold(), 300);
+
+    for (const auto& file : {PersistenceHelper::userDataFile(), PersistenceHelper::rentFile()})
+        for (const char* suffix : {"", ".bak1", ".bak2", ".bak3"}) rt::File::remove(file + suffix);
+    const size_t shownBefore = dialogs->shown().size();
+    relaunch();
+    EXPECT_EQ(dialogs->shown().size(), shownBefore);
     EXPECT_FALSE(data().flags[FlagId::COMPLETE_OPENING]);
     EXPECT_EQ(level().gold(), 0);
+    EXPECT_EQ(box().currentGold(), 0);
 }
 
 }  // namespace

@@ -74,6 +74,15 @@ TEST_F(VelvaneButtonTest, PressedImageIsTintedAndNotShrunk) {
     h_.touchEnded(150, 120);
     EXPECT_EQ(h_.pixel(150, 120), 0xFFFFFFu);
     EXPECT_EQ(touched.size(), 1u);
+
+    // A down texture is tinted the same while it shows.
+    auto withDown = place(std::make_shared<VelvaneButton>(texture(100, 40, 0xFFFFFFFF), "",
+                                                          texture(100, 40, 0xFF00FF00)),
+                          100, 200);
+    h_.touchBegan(150, 220);
+    EXPECT_EQ(h_.pixel(150, 220), 0x009900u);
+    h_.touchEnded(150, 220);
+    EXPECT_EQ(h_.pixel(150, 220), 0xFFFFFFu);
 }
 
 TEST_F(VelvaneButtonTest, ReplacedTextureKeepsTheHitArea) {

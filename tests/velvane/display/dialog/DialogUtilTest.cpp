@@ -185,13 +185,13 @@ TEST_F(DialogUtilTest, AModalDialogTakesEveryTouchOutsideItsWindow) {
     EXPECT_EQ(touches, 2);
 }
 
-TEST_F(DialogUtilTest, ErrorShowsTheMessageABlankLineAndTheErrorText) {
+TEST_F(DialogUtilTest, ErrorShowsTheMessageABlankAndTheErrorText) {
     const std::string message = "不明なエラーが発生したため、データの保存に失敗しました";
     DialogUtil::error(message, rt::IOError("disk full"));
     auto window = currentWindow<AlertDialogWindow>();
     ASSERT_TRUE(window);
     EXPECT_EQ(window->title(), "エラー");
-    EXPECT_EQ(window->message(), message + "\n\nIOError: disk full");
+    EXPECT_EQ(window->message(), message + " IOError: disk full");
     EXPECT_EQ(DialogUtil::errorText(std::runtime_error("x")), "Error: x");
 }
 

@@ -157,6 +157,17 @@ TEST_F(LayouterTest, FailedOperationLeavesTheObjectInTheChain) {
     // A used chain refuses further operations instead of touching a missing object.
     EXPECT_THROW(chain.x(1), rt::IllegalOperationError);
     EXPECT_EQ(quad->x(), 7);
+
+    // An add that fails (an index out of range, the object into itself) keeps it in the chain too.
+    auto sprite = std::make_shared<rt::Sprite>();
+    Layouter adding = Layouter::withObj(sprite);
+    EXPECT_THROW(adding.addToAt(view.get(), 5), rt::RangeError);
+    EXPECT_THROW(adding.addTo(sprite.get()), rt::ArgumentError);
+    EXPECT_THROW(adding.addToAt(sprite.get(), 0), rt::ArgumentError);
+    EXPECT_EQ(sprite->parent(), nullptr);
+    EXPECT_EQ(adding.x(2).addToAt(view.get(), 0), sprite);
+    EXPECT_EQ(view->getChildAt(0), sprite);
+    EXPECT_EQ(sprite->x(), 2);
 }
 
 TEST_F(LayouterTest, ButtonHandlersAndPayload) {

@@ -96,6 +96,10 @@ TEST_F(TextureManagerTest, EveryCallerGetsTheSameObjects) {
     EXPECT_EQ((*greens)[0]->height(), 5);  // green0000 comes first by name
     EXPECT_EQ((*greens)[1]->height(), 10);
     EXPECT_EQ(tm().getTextures("mem", "green"), greens);
+    // One image is one object, whether it is asked for by name or within any sequence.
+    EXPECT_EQ(tm().getTexture("mem", "green0000"), (*greens)[0]);
+    EXPECT_EQ((*tm().getTextures("mem", "gr"))[1], (*greens)[1]);
+    EXPECT_EQ((*tm().getTextures("mem", "r"))[0], red);
 
     const TextureList none = tm().getTextures("mem", "blue");
     EXPECT_TRUE(none->empty());
