@@ -4,14 +4,19 @@
 #include "purrloft/model/gamedata/FlagId.h"
 #include "purrloft/model/persistence/UserData.h"
 #include "purrloft/resources/SoundHolder.h"
+#include "purrloft/resources/TextureCommonHelper.h"
 #include "purrloft/resources/TextureUtil_debt.h"
 #include "purrloft/scenes/debt/ExplainSecondGameWebviewScene.h"
 #include "purrloft/scenes/ending/EndingScene.h"
+#include "purrloft/share/ScreenShotDialog.h"
 #include "purrloft/tutorial/TutorialManager.h"
 #include "purrloft/ui/GameButton.h"
 #include "purrloft/ui/GlobalHeader.h"
 #include "purrloft/ui/GlobalTab.h"
+#include "purrloft/util/GoldUtil.h"
 #include "runtime/display/Image.h"
+#include "tovaro/Platform.h"
+#include "tovaro/path/PlatformWebUrl.h"
 #include "velvane/Director.h"
 #include "velvane/animation/TweenBuilder.h"
 #include "velvane/display/ConditionallyLoadingScene.h"
@@ -55,6 +60,10 @@ void DebtScene::initDisplay() {
     fukidashi_ = std::make_shared<Fukidashi>();
     fukidashi_->setTouchable(false);
     addChild(fukidashi_);
+    cameraButton_ = std::make_shared<velvane::ImageButton>("camera", TextureCommonHelper::TX_icon_camera());
+    cameraButton_->setPosition(280, 34);
+    cameraButton_->sigTouch().add([](const velvane::VelvaneButtonPtr&) { ScreenShotDialog::show(shareText()); });
+    addChild(cameraButton_);
 
     if (!$ud().flags[FlagId::COMPLETE_ENDING]) {
         uiContainer_ = std::make_shared<UiContainer>();
@@ -88,6 +97,11 @@ void DebtScene::initDisplay() {
             addChild(secondGameButton_);
         }
     }
+}
+
+std::string DebtScene::shareText() {
+    return "残りの借金額は" + GoldUtil::createGoldStr($ud().debt) + "G " +
+           tovaro::PlatformWebUrl::STORE(tovaro::Platform::appliSetting().id()) + " #ロフトン";
 }
 
 void DebtScene::onPayment(double amount) {

@@ -7,6 +7,7 @@
 #include "purrloft/scenes/MyBaseScene.h"
 #include "purrloft/scenes/debt/Fukidashi.h"
 #include "purrloft/scenes/debt/UiContainer.h"
+#include "velvane/display/button/ImageButton.h"
 
 namespace purrloft {
 
@@ -27,8 +28,11 @@ public:
     // Replaces the running scene by the ending, through a white loading scene that saves and
     // hides the bars.
     static void showEnding();
+    // The sentence the camera button shares with the screenshot.
+    static std::string shareText();
 
     const std::shared_ptr<Fukidashi>& fukidashi() const { return fukidashi_; }
+    const velvane::ImageButtonPtr& cameraButton() const { return cameraButton_; }
     // Only before the ending.
     const std::shared_ptr<UiContainer>& uiContainer() const { return uiContainer_; }
     // Only after the ending.
@@ -43,6 +47,7 @@ private:
     void openSecondGamePage();
 
     std::shared_ptr<Fukidashi> fukidashi_;
+    velvane::ImageButtonPtr cameraButton_;
     std::shared_ptr<UiContainer> uiContainer_;
     std::shared_ptr<GameButton> endingButton_;
     std::shared_ptr<GameButton> secondGameButton_;

@@ -12,6 +12,7 @@
 #include "purrloft/ui/GlobalHeader.h"
 #include "purrloft/util/GoldUtil.h"
 #include "tovaro/level/UserLevel.h"
+#include "tovaro/path/PlatformWebUrl.h"
 
 namespace purrloft::test {
 namespace {
@@ -98,6 +99,16 @@ TEST_F(DebtSceneTest, ThePanelSlidesInAndARepaymentShrinksDebtGoldAndThePicker) 
     // 10,000,000 or more: no hint.
     advance(1);
     EXPECT_FALSE(TutorialManager::currentView());
+}
+
+TEST_F(DebtSceneTest, TheCameraButtonOpensTheScreenshotWindowWithTheDebtLeft) {
+    openDebt(0, 123456789);
+    EXPECT_EQ(DebtScene::shareText(),
+              "残りの借金額は" + GoldUtil::createGoldStr(123456789) + "G " + tovaro::PlatformWebUrl::STORE("PURRLOFT") + " #ロフトン");
+    EXPECT_EQ(scene->cameraButton()->x(), 280);
+    EXPECT_EQ(scene->cameraButton()->y(), 34);
+    tapOn(*scene->cameraButton());
+    ASSERT_TRUE(waitUntil([&] { return director().topContainer()->getChildByName("share_win") != nullptr; }, 3));
 }
 
 TEST_F(DebtSceneTest, ARepaymentBelowTenMillionBringsTheHintWhichSetsItsFlagAgain) {
