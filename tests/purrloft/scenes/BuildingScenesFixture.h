@@ -9,6 +9,7 @@
 #include "purrloft/model/ModelTestData.h"
 #include "purrloft/model/persistence/Apartment.h"
 #include "purrloft/resources/TextureCommonHelper.h"
+#include "purrloft/tutorial/TutorialManager.h"
 #include "purrloft/ui/MyScale9Texture.h"
 #include "runtime/display/TextField.h"
 #include "tovaro/capability/Capability.h"
@@ -24,6 +25,8 @@ protected:
     void SetUp() override {
         PurrloftTestApp::SetUp();
         launch();
+        // The scenes' own behaviour, without tutorial steps over them.
+        TutorialManager::suspendForTest(true);
         advance(1);
         ASSERT_TRUE(CharaAnimBundleHolder::charaBundle());
     }
