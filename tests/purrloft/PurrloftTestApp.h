@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ane/statfs/StatFs.h"
 #include "purrloft/GameProcess.h"
 #include "purrloft/GlobalAccessors.h"
 #include "purrloft/Purrloft.h"
@@ -30,6 +31,7 @@
 #include "purrloft/util/NotificationsUtil.h"
 #include "runtime/data/ClassAliasRegistry.h"
 #include "runtime/display/StatsDisplay.h"
+#include "runtime/native/ExtensionContext.h"
 #include "runtime/native/FakeDialogs.h"
 #include "runtime/native/FakeNotifications.h"
 #include "runtime/net/FakeTransport.h"
@@ -48,6 +50,7 @@
 #include "tovaro/log/LocalLogUtil.h"
 #include "tovaro/score/local/HighScoreService.h"
 #include "tovaro/util/AdVideoUtil.h"
+#include "tovaro/util/StatfsUtil.h"
 #include "velvane/Director.h"
 #include "velvane/Velvane.h"
 #include "velvane/display/dialog/DialogUtil.h"
@@ -98,6 +101,7 @@ protected:
         velvane::NativeUi::setNativeDialogs(dialogs);
         // The device keeps its permission and schedule from launch to launch.
         notifications = std::make_unique<rt::native::FakeNotifications>(&headless->app(), notificationDevice);
+        giveTheDeviceAmpleStorage();
         game = std::make_unique<Purrloft>(headless->app(), preset);
         for (int i = 0; i < 200 && !GlobalTab::instance; ++i) step();
     }
@@ -113,6 +117,17 @@ protected:
         dialogs.reset();
         notifications.reset();
         headless.reset();
+        rt::native::ExtensionContext::resetForTest();
+        tovaro::StatfsUtil::setIosFreeBytesForTest(nullptr);
+    }
+
+    // A phone's free storage is the fixture's, not that of the disk the tests run on: a nearly
+    // full disk would otherwise raise the low-storage alert at start-up.
+    static void giveTheDeviceAmpleStorage() {
+        rt::native::ExtensionContext::installExtension(ane::StatFs::EXTENSION_ID, [](const std::string&) {
+            return [](const std::string&, const std::vector<rt::Value>&) { return rt::Value(32768); };
+        });
+        tovaro::StatfsUtil::setIosFreeBytesForTest([] { return 32768.0 * 1024 * 1024; });
     }
 
     static void forgetProcess() { forgetGameProcess(); }

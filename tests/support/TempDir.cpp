@@ -2,6 +2,9 @@
 
 #include <stdlib.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include <filesystem>
 #include <stdexcept>
 #include <system_error>
@@ -16,7 +19,9 @@ TempDir::TempDir(const std::string& prefix) {
     std::string pattern = (base / (prefix + "-XXXXXX")).string();
     std::vector<char> buffer(pattern.begin(), pattern.end());
     buffer.push_back('\0');
-    if (!mkdtemp(buffer.data())) throw std::runtime_error("cannot make a temporary folder from " + pattern);
+    // The reason matters: a full disk fails every test that makes one, whatever it tests.
+    if (!mkdtemp(buffer.data()))
+        throw std::runtime_error("cannot make a temporary folder from " + pattern + ": " + std::strerror(errno));
     path_ = buffer.data();
 }
 
