@@ -1,5 +1,6 @@
 // The program: parses the command line, makes the runtime services the framework and the
-// platform client reach (sound, HTTP, native overlays), starts the game and runs the main loop.
+// platform client reach (sound, HTTP, native overlays, the ad network), starts the game and runs
+// the main loop.
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -8,6 +9,7 @@
 #include "runtime/app/App.h"
 #include "runtime/app/AppOptions.h"
 #include "runtime/native/DesktopOverlays.h"
+#include "runtime/native/SimulatedAdNetwork.h"
 #include "runtime/net/CurlTransport.h"
 #include "runtime/net/Http.h"
 #include "runtime/sound/SoundMixer.h"
@@ -19,6 +21,7 @@ int main(int argc, char** argv) {
         rt::SoundMixer sound(app, rt::SoundMixer::createDefaultBackend(app));
         rt::net::Http http(app, std::make_unique<rt::net::CurlTransport>());
         rt::native::DesktopOverlays overlays(app, &http);
+        rt::native::SimulatedAdNetwork ads(app);
         purrloft::Purrloft game(app);
         return app.run();
     } catch (const std::exception& e) {

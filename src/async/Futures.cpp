@@ -187,7 +187,7 @@ FuturePtr Futures::loaderLoadBytes(const rt::ByteArray& bytes) {
     std::vector<uint8_t> data = bytes.data();
     return onNextTimer([data = std::move(data)](const Completer& c) {
         // Pictures only: the decoder knows PNG and JPEG and nothing that could run.
-        rt::Bitmap bitmap = rt::Bitmap::decode(data, "bytes");
+        rt::Bitmap bitmap = rt::Bitmap::decode(data, "bytes", rt::Bitmap::MAX_DOWNLOADED_PIXELS);
         rt::ImagePtr image = std::make_shared<rt::Image>(rt::Texture::fromBitmap(bitmap));
         c.complete(Any(std::move(image)));
     });

@@ -26,5 +26,7 @@ void generateSounds(const Context& ctx);
 void generatePlatformAssets(const Context& ctx);
 // The introduction scene's character atlas "CharaIntro".
 void generateIntroAssets(const Context& ctx);
+// The advertising pictures (AdArt).
+void generateAdAssets(const Context& ctx);
 
 }  // namespace assetgen

@@ -1,11 +1,13 @@
 #include "platform-server/AccountModel.h"
 
+#include <algorithm>
+#include <iterator>
 #include <random>
 
 namespace platform_server {
 
 namespace {
-const char* const PROVIDERS[] = {"twitter", "email"};
+const char* const PROVIDERS[] = {"twitter", "mixi", "facebook", "email"};
 }
 
 AccountModel::AccountModel(std::string webRoot) : webRoot_(std::move(webRoot)) {}
@@ -27,6 +29,46 @@ bool AccountModel::bindInstall(const std::string& authToken, const std::string& 
     it->second.mail = mail;
     issueTokens(it->second);
     return true;
+}
+
+bool AccountModel::linkProvider(const std::string& authToken, const std::string& provider) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto it = installs_.find(authToken);
+    if (it == installs_.end() || std::find(std::begin(PROVIDERS), std::end(PROVIDERS), provider) == std::end(PROVIDERS))
+        return false;
+    Install& in = it->second;
+    if (in.mail.empty()) {
+        in.mail = provider + "-" + std::to_string(++serial_) + "@sns.local";
+        users_[in.mail] = User{newToken("pw-"), {provider}};
+        issueTokens(in);
+        return true;
+    }
+    auto& providers = users_[in.mail].providers;
+    if (std::find(providers.begin(), providers.end(), provider) == providers.end()) providers.push_back(provider);
+    if (in.accessToken.empty()) issueTokens(in);
+    return true;
+}
+
+std::string AccountModel::authorize(const std::string& authorization) const {
+    const std::string prefix = "OAuth ";
+    if (authorization.compare(0, prefix.size(), prefix) != 0) throw RpcError(UNAUTHORIZED, "unauthorized");
+    const std::string access = authorization.substr(prefix.size());
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (expired_.count(access)) throw RpcError(ACCESS_TOKEN_EXPIRED, "access token expired");
+    for (const auto& [token, in] : installs_)
+        if (!in.accessToken.empty() && in.accessToken == access) return in.mail;
+    throw RpcError(APP_TOKEN_MISSING, "unknown access token");
+}
+
+std::vector<std::string> AccountModel::providersOf(const std::string& mail) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto it = users_.find(mail);
+    return it == users_.end() ? std::vector<std::string>{} : it->second.providers;
+}
+
+bool AccountModel::takeOnetimeLogin(const std::string& token) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return onetimeLogins_.erase(token) > 0;
 }
 
 void AccountModel::expireAccessTokens() {
@@ -83,13 +125,15 @@ nlohmann::json AccountModel::call(const std::string& method, const nlohmann::jso
         return token;
     }
     if (method == "listAuthProviders") {
-        install(text(params, 0));
+        const std::string authToken = text(params, 0);
+        install(authToken);
         nlohmann::json list = nlohmann::json::array();
         for (const char* name : PROVIDERS) {
             const std::string n = name;
+            // A provider's login page names the install it logs in (tokens are URL-safe).
             list.push_back({{"name", n},
                             {"icon", webRoot_ + "img/" + n + ".png"},
-                            {"url", webRoot_ + (n == "email" ? "regist" : "login/" + n)},
+                            {"url", webRoot_ + (n == "email" ? "regist" : "login/" + n + "?auth=" + authToken)},
                             {"smallIcon", webRoot_ + "img/" + n + "_s.png"},
                             {"forgotUrl", n == "email" ? webRoot_ + "forgot" : ""}});
         }
@@ -128,8 +172,12 @@ nlohmann::json AccountModel::call(const std::string& method, const nlohmann::jso
         if (authorization.compare(0, prefix.size(), prefix) != 0) throw RpcError(UNAUTHORIZED, "unauthorized");
         const std::string access = authorization.substr(prefix.size());
         if (expired_.count(access)) throw RpcError(ACCESS_TOKEN_EXPIRED, "access token expired");
-        for (const auto& [token, in] : installs_)
-            if (!in.accessToken.empty() && in.accessToken == access) return webRoot_ + "onetime/" + newToken("");
+        for (const auto& [token, in] : installs_) {
+            if (in.accessToken.empty() || in.accessToken != access) continue;
+            const std::string onetime = newToken("");
+            onetimeLogins_.insert(onetime);
+            return webRoot_ + "onetime/" + onetime;
+        }
         throw RpcError(APP_TOKEN_MISSING, "unknown access token");
     }
     throw RpcError(-32601, "method not found: " + method);

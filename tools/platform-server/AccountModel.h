@@ -39,6 +39,10 @@ public:
     // Logs the install in as that user (as a provider login finished in a browser would).
     // Returns false for an unknown install or user.
     bool bindInstall(const std::string& authToken, const std::string& mail);
+    // Links a provider to the install, as its login page does: a logged-in account gains the
+    // provider; otherwise the install logs in as a new account of that provider alone. False
+    // for an unknown install or provider.
+    bool linkProvider(const std::string& authToken, const std::string& provider);
     // From now on every access token issued so far is refused with 1102.
     void expireAccessTokens();
     // Forgets every app token (refresh tokens included): later calls get 1103 / 401.
@@ -55,6 +59,13 @@ public:
     std::vector<std::string> forgotMails() const;
     // A token of the OAuth header that is live now; the user's mail, else empty.
     std::string userOfAccessToken(const std::string& accessToken) const;
+    // The mail of the account whose live access token the Authorization header carries; throws
+    // RpcError 401 without an "OAuth " token, 1102 for an expired one, 1101 for an unknown one.
+    std::string authorize(const std::string& authorization) const;
+    std::vector<std::string> providersOf(const std::string& mail) const;
+    // True once for each one-time login address publishOnetimeLoginUrl handed out (by its last
+    // path segment).
+    bool takeOnetimeLogin(const std::string& token);
 
 private:
     struct User {
@@ -78,6 +89,7 @@ private:
     std::map<std::string, Install> installs_;
     std::set<std::string> expired_;
     std::vector<std::string> forgotMails_;
+    std::set<std::string> onetimeLogins_;
     unsigned long serial_ = 0;
 };
 

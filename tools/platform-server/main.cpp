@@ -1,6 +1,7 @@
 // The local platform server: serves the maker's server interfaces on 127.0.0.1 so the game's
 // online features work without the internet.
 // Usage: platform-server [--port N] [--user MAIL:PASSWORD]... [--application ID=FILE]...
+//        and the content and fault options of ServerOptions
 //   --port N       0 (the default): any free port; the port is printed on the first line.
 //   --user         a mail account that can log in (none is built in).
 //   --application  the application record (a JSON object) answered for that application id;
@@ -12,12 +13,14 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <thread>
 
 #include <nlohmann/json.hpp>
 
 #include "platform-server/PlatformServer.h"
+#include "platform-server/ServerOptions.h"
 
 namespace {
 volatile std::sig_atomic_t stopRequested = 0;
@@ -26,6 +29,7 @@ void onSignal(int) { stopRequested = 1; }
 int usage(const char* message) {
     std::fprintf(stderr, "platform-server: %s\n", message);
     std::fprintf(stderr, "usage: platform-server [--port N] [--user MAIL:PASSWORD]... [--application ID=FILE]...\n");
+    std::fprintf(stderr, "       %s\n", platform_server::ServerOptions::usage());
     return 2;
 }
 }  // namespace
@@ -33,6 +37,7 @@ int usage(const char* message) {
 int main(int argc, char** argv) {
     int port = 0;
     platform_server::PlatformServer server;
+    server.content().setAssetsDir(platform_server::ServerOptions::defaultAssetsDir());
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
         if (i + 1 >= argc) return usage(("missing value of " + option).c_str());
@@ -57,7 +62,12 @@ int main(int argc, char** argv) {
                 return usage(("cannot read a JSON object from " + value.substr(eq + 1)).c_str());
             server.setApplication(value.substr(0, eq), record);
         } else {
-            return usage(("unknown option " + option).c_str());
+            try {
+                if (!platform_server::ServerOptions::apply(server, option, value))
+                    return usage(("unknown option " + option).c_str());
+            } catch (const std::invalid_argument& e) {
+                return usage(e.what());
+            }
         }
     }
     try {

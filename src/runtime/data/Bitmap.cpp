@@ -17,7 +17,7 @@ namespace rt {
 namespace {
 
 // Larger images than this are refused rather than allocated.
-constexpr int64_t kMaxPixels = int64_t(1) << 28;
+constexpr int64_t kMaxPixels = Bitmap::MAX_PIXELS;
 
 void checkSize(int64_t w, int64_t h) {
     if (w < 0 || h < 0 || w * h > kMaxPixels) throw ArgumentError("Invalid bitmap size");
@@ -82,12 +82,17 @@ void Bitmap::copyPixels(const Bitmap& source, int sx, int sy, int w, int h, int 
     }
 }
 
-Bitmap Bitmap::decode(const std::vector<uint8_t>& bytes, const std::string& name) {
+Bitmap Bitmap::decode(const std::vector<uint8_t>& bytes, const std::string& name, int64_t maxPixels) {
     if (bytes.empty()) throw Error("Cannot decode image " + name + ": no data");
     if (bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max())) {
         throw Error("Cannot decode image " + name + ": too large");
     }
     int w = 0, h = 0, channels = 0;
+    // A small file can declare a huge picture: its header is read before any pixel is.
+    if (stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels) &&
+        int64_t(w) * h > std::min(maxPixels, kMaxPixels)) {
+        throw Error("Cannot decode image " + name + ": too large");
+    }
     stbi_uc* pixels = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4);
     if (!pixels) {
         const char* reason = stbi_failure_reason();

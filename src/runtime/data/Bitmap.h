@@ -23,8 +23,14 @@ public:
     std::vector<uint8_t>& rgba() { return rgba_; }
     const std::vector<uint8_t>& rgba() const { return rgba_; }
 
-    // Decoders throw rt::Error; the name (a file name) goes into the message.
-    static Bitmap decode(const std::vector<uint8_t>& bytes, const std::string& name = "image");
+    // The most pixels a decoded picture may have, and a downloaded one.
+    static constexpr int64_t MAX_PIXELS = int64_t(1) << 28;
+    static constexpr int64_t MAX_DOWNLOADED_PIXELS = int64_t(4096) * 4096;
+
+    // Decoders throw rt::Error; the name (a file name) goes into the message. The size the
+    // picture declares is checked against maxPixels before anything is decoded.
+    static Bitmap decode(const std::vector<uint8_t>& bytes, const std::string& name = "image",
+                         int64_t maxPixels = MAX_PIXELS);
     static Bitmap readFile(const std::string& path);
     std::vector<uint8_t> encodePng() const;
     std::vector<uint8_t> encodeJpeg(int quality = 80) const;

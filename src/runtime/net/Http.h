@@ -32,6 +32,14 @@ public:
     // The Http made last that still exists, or null.
     static Http* current();
 
+    // The body size cap of requests that name none: an answer with a longer body fails as a
+    // network error, and the transfer stops reading at the cap. The app's setting
+    // "net.max-body-bytes" sets it for the Http made on an app.
+    static constexpr size_t DEFAULT_MAX_BODY_BYTES = 8u << 20;
+    static constexpr const char* KEY_MAX_BODY_BYTES = "net.max-body-bytes";
+    size_t maxBodyBytes() const { return maxBodyBytes_; }
+    void setMaxBodyBytes(size_t bytes) { maxBodyBytes_ = bytes > 0 ? bytes : DEFAULT_MAX_BODY_BYTES; }
+
     // Starts a request; the callback gets exactly one response unless the request is cancelled.
     // A URL that is not http or https, or a header with a line break, fails without any I/O
     // (on the next step, as always).
@@ -54,6 +62,7 @@ private:
         double lastDataMs;
         double idleTimeoutMs;
         double timeoutMs;
+        size_t maxBodyBytes;
         bool started;  // false: refused before any I/O, failing on the next step
         std::string refusal;
     };
@@ -64,6 +73,7 @@ private:
     ScopedConnection hook_;
     std::map<Id, Transfer> transfers_;
     Id nextId_ = 1;
+    size_t maxBodyBytes_ = DEFAULT_MAX_BODY_BYTES;
 };
 
 }  // namespace rt::net

@@ -66,6 +66,32 @@ TEST(BitmapTest, MalformedOrMissingFilesAreErrorsNamingTheFile) {
     }
 }
 
+TEST(BitmapTest, APictureDeclaringTooManyPixelsIsRefusedBeforeDecoding) {
+    // A PNG whose header claims 20000 x 20000 pixels, with no pixel data behind it.
+    auto header = [](uint32_t w, uint32_t h) {
+        std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+        for (uint32_t v : {w, h})
+            for (int shift = 24; shift >= 0; shift -= 8) png.push_back(static_cast<uint8_t>(v >> shift));
+        for (uint8_t b : {8, 6, 0, 0, 0, 0, 0, 0, 0}) png.push_back(b);
+        return png;
+    };
+    struct Case {
+        uint32_t w, h;
+        int64_t maxPixels;
+    };
+    for (const Case& c : {Case{20000, 20000, Bitmap::MAX_PIXELS}, Case{4097, 4096, Bitmap::MAX_DOWNLOADED_PIXELS}}) {
+        try {
+            Bitmap::decode(header(c.w, c.h), "huge.png", c.maxPixels);
+            ADD_FAILURE() << c.w << " x " << c.h << " was decoded";
+        } catch (const Error& e) {
+            EXPECT_NE(e.message().find("too large"), std::string::npos) << e.message();
+        }
+    }
+    const auto small = sample().encodePng();
+    EXPECT_EQ(Bitmap::decode(small, "small.png", 15).width(), 5);
+    EXPECT_THROW(Bitmap::decode(small, "small.png", 14), Error);
+}
+
 TEST(BitmapTest, PixelAccessAndCopiesAreClippedToTheBitmap) {
     Bitmap b(4, 4, 0xFF000000);
     EXPECT_EQ(b.getPixel(-1, 0), 0u);
