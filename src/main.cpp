@@ -1,14 +1,18 @@
 // The program: parses the command line, makes the runtime services the framework and the
-// platform client reach (sound, HTTP, native overlays, the ad network), starts the game and runs
-// the main loop.
+// platform client reach (sound, HTTP, native overlays, the ad network, local notifications, camera
+// roll, share sheet), starts the game and runs the main loop.
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <string>
 
 #include "purrloft/Purrloft.h"
 #include "runtime/app/App.h"
 #include "runtime/app/AppOptions.h"
+#include "runtime/native/DesktopCameraRoll.h"
+#include "runtime/native/DesktopNotifications.h"
 #include "runtime/native/DesktopOverlays.h"
+#include "runtime/native/DesktopShareSheet.h"
 #include "runtime/native/SimulatedAdNetwork.h"
 #include "runtime/net/CurlTransport.h"
 #include "runtime/net/Http.h"
@@ -22,6 +26,13 @@ int main(int argc, char** argv) {
         rt::net::Http http(app, std::make_unique<rt::net::CurlTransport>());
         rt::native::DesktopOverlays overlays(app, &http);
         rt::native::SimulatedAdNetwork ads(app);
+        rt::native::DesktopNotifications notifications(app);
+        rt::native::DesktopCameraRoll cameraRoll(app);
+        // The overlays' clipboard is the system's with a window and their own headless.
+        rt::native::DesktopShareSheet shareSheet(app, [&overlays](const std::string& text) {
+            overlays.setClipboardText(text);
+            return true;
+        });
         purrloft::Purrloft game(app);
         return app.run();
     } catch (const std::exception& e) {

@@ -6,6 +6,21 @@
 
 namespace rt {
 
+// Bounds a picture must keep to be decoded; larger ones are refused from their header, before
+// any pixel is decoded.
+struct DecodeLimits {
+    int maxWidth = 1 << 14;
+    int maxHeight = 1 << 14;
+    int64_t maxPixels = int64_t(1) << 28;
+};
+
+// What a picture's header says, without decoding it.
+struct ImageHeader {
+    std::string format;  // "png", "jpeg", "gif", "other" (another format the reader knows) or empty
+    int width = 0;
+    int height = 0;
+};
+
 class Bitmap {
 public:
     Bitmap() = default;
@@ -23,14 +38,11 @@ public:
     std::vector<uint8_t>& rgba() { return rgba_; }
     const std::vector<uint8_t>& rgba() const { return rgba_; }
 
-    // The most pixels a decoded picture may have, and a downloaded one.
-    static constexpr int64_t MAX_PIXELS = int64_t(1) << 28;
-    static constexpr int64_t MAX_DOWNLOADED_PIXELS = int64_t(4096) * 4096;
-
-    // Decoders throw rt::Error; the name (a file name) goes into the message. The size the
-    // picture declares is checked against maxPixels before anything is decoded.
+    // Decoders throw rt::Error; the name (a file name) goes into the message. A GIF gives its
+    // first frame.
     static Bitmap decode(const std::vector<uint8_t>& bytes, const std::string& name = "image",
-                         int64_t maxPixels = MAX_PIXELS);
+                         const DecodeLimits& limits = {});
+    static ImageHeader readHeader(const std::vector<uint8_t>& bytes);
     static Bitmap readFile(const std::string& path);
     std::vector<uint8_t> encodePng() const;
     std::vector<uint8_t> encodeJpeg(int quality = 80) const;

@@ -1,6 +1,7 @@
 #pragma once
 // The runtime's per-user folders. By default they follow XDG: the user directory is $HOME,
-// documents are its "Documents/", application storage is $XDG_DATA_HOME/purrloft/, the cache
+// documents are its "Documents/", pictures the folder `xdg-user-dir PICTURES` names (else
+// "Pictures/" of $HOME), application storage is $XDG_DATA_HOME/purrloft/, the cache
 // $XDG_CACHE_HOME/purrloft/ and temporary files go to $TMPDIR (or /tmp). Given a root (the
 // program's --data-dir), every folder lies under it instead. Each path ends in "/"; nothing
 // here creates a folder (writes do).
@@ -16,6 +17,8 @@ public:
 
     const std::string& userDirectory() const { return user_; }
     const std::string& documentsDirectory() const { return documents_; }
+    // Asks xdg-user-dir (started without a shell) on first use.
+    const std::string& picturesDirectory() const;
     const std::string& applicationStorageDirectory() const { return applicationStorage_; }
     const std::string& cacheDirectory() const { return cache_; }
     const std::string& temporaryDirectory() const { return temporary_; }
@@ -31,6 +34,7 @@ private:
     std::string root_;
     std::string user_;
     std::string documents_;
+    mutable std::optional<std::string> pictures_;
     std::string applicationStorage_;
     std::string cache_;
     std::string temporary_;

@@ -6,6 +6,9 @@
 #include <optional>
 #include <string>
 
+#include "runtime/storage/File.h"
+#include "support/TempDir.h"
+
 namespace {
 
 // Sets environment variables for one test and puts the old values back.
@@ -53,8 +56,8 @@ TEST(DirectoriesTest, EverythingUnderARoot) {
     ScopedEnv home("HOME", "/home/u");
     const rt::Directories d(std::string("/data/run"));
     EXPECT_EQ(d.root(), "/data/run/");
-    for (const std::string& dir : {d.userDirectory(), d.documentsDirectory(), d.applicationStorageDirectory(),
-                                   d.cacheDirectory(), d.temporaryDirectory()}) {
+    for (const std::string& dir : {d.userDirectory(), d.documentsDirectory(), d.picturesDirectory(),
+                                   d.applicationStorageDirectory(), d.cacheDirectory(), d.temporaryDirectory()}) {
         EXPECT_EQ(dir.rfind("/data/run/", 0), 0u) << dir;
         EXPECT_EQ(dir.back(), '/') << dir;
     }
@@ -70,6 +73,19 @@ TEST(DirectoriesTest, CurrentIsSettable) {
     rt::Directories::setCurrent(rt::Directories(std::string("/r")));
     EXPECT_EQ(current.cacheDirectory(), "/r/cache/") << "a reference taken earlier sees the change";
     rt::Directories::setCurrent(before);
+}
+
+// xdg-user-dir reads the user's folder settings; without a setting of its own the pictures go to
+// "Pictures" in the home folder.
+TEST(DirectoriesTest, PicturesGoWhereTheUsersFolderSettingsSay) {
+    const rt::test::TempDir home;
+    ScopedEnv homeEnv("HOME", home.path().c_str());
+    ScopedEnv config("XDG_CONFIG_HOME", nullptr);
+    EXPECT_EQ(rt::Directories().picturesDirectory(), home.path() + "/Pictures/");
+    rt::File::writeText(home.file(".config/user-dirs.dirs"), "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n");
+    const std::string configured = rt::Directories().picturesDirectory();
+    if (configured == home.path() + "/Pictures/") GTEST_SKIP() << "no xdg-user-dir here";
+    EXPECT_EQ(configured, home.path() + "/Bilder/");
 }
 
 }  // namespace
