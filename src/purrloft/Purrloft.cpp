@@ -33,6 +33,7 @@
 #include "runtime/app/App.h"
 #include "runtime/base/Error.h"
 #include "runtime/base/Number.h"
+#include "runtime/controls/Theme.h"
 #include "runtime/display/Quad.h"
 #include "runtime/display/Stage.h"
 #include "runtime/render/Renderer.h"
@@ -121,7 +122,7 @@ void Purrloft::onFrameworkReady() {
     tovaro::StatfsUtil::alertLowCapacity();
     BF_slump::load();
     BF_ui_font::load();
-    // The interface-control set draws its own default look: it has no theme to apply yet.
+    rt::controls::Theme::apply(BF_standard_font::name());
     app_.stage().setColor(0x000000);
     if (rt::Stage* native = velvane::Velvane::nativeStage()) native->setColor(0x000000);
     tovaro::AdmobInterstitialHelper::preload();

@@ -16,6 +16,7 @@
 #include "purrloft/ui/MyScale9Texture.h"
 #include "purrloft/ui/NotificationBoxManager.h"
 #include "purrloft/util/NotificationsUtil.h"
+#include "runtime/controls/Theme.h"
 #include "runtime/data/ClassAliasRegistry.h"
 #include "runtime/display/StatsDisplay.h"
 #include "tovaro/Platform.h"
@@ -80,6 +81,7 @@ inline void forgetGameProcess() {
     tovaro::Platform::resetForTest();
     velvane::Velvane::resetForTest();
     rt::ClassAliasRegistry::resetForTesting();
+    rt::controls::Theme::resetForTest();
     }
 
 }  // namespace purrloft::test

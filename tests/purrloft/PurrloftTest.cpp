@@ -46,6 +46,8 @@ TEST_F(PurrloftTest, AFirstLaunchStartsTheOpeningWithTheJellyfishMusicAndTheBars
     ASSERT_TRUE(Purrloft::darkQuad());
     EXPECT_EQ(Purrloft::darkQuad()->y(), 430);
     EXPECT_EQ(Purrloft::darkQuad()->parent(), director().topContainer().get());
+    // The interface controls draw in the game's standard font.
+    EXPECT_EQ(rt::controls::Theme::current().fontName(), BF_standard_font::name());
 }
 
 TEST_F(PurrloftTest, TheFirstSceneFollowsTheProgressFlags) {

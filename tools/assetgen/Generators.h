@@ -28,5 +28,7 @@ void generatePlatformAssets(const Context& ctx);
 void generateIntroAssets(const Context& ctx);
 // The advertising pictures (AdArt).
 void generateAdAssets(const Context& ctx);
+// The interface controls' default look (controls/theme.*).
+void generateControlsTheme(const Context& ctx);
 
 }  // namespace assetgen

@@ -26,6 +26,7 @@ int main(int argc, char** argv) {
         assetgen::generatePlatformAssets(ctx);
         assetgen::generateIntroAssets(ctx);
         assetgen::generateAdAssets(ctx);
+        assetgen::generateControlsTheme(ctx);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "assetgen: %s\n", e.what());
         return 1;

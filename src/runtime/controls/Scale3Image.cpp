@@ -8,6 +8,11 @@ Scale3Image::Scale3Image(Scale3Textures textures)
 Scale3Image::Scale3Image(Scale3Textures textures, double width, double height)
     : SlicedImage(textures.texture(), width, height), textures_(std::move(textures)) {}
 
+void Scale3Image::setTextures(Scale3Textures textures) {
+    textures_ = std::move(textures);
+    setTexture(textures_.texture());
+}
+
 void Scale3Image::buildQuads(std::vector<QuadGeometry>& out) const {
     const bool horizontal = textures_.direction() == Scale3Textures::Direction::HORIZONTAL;
     const double tw = textures_.texture()->width(), th = textures_.texture()->height();

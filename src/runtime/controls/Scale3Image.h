@@ -14,6 +14,7 @@ public:
     Scale3Image(Scale3Textures textures, double width, double height);
 
     const Scale3Textures& textures() const { return textures_; }
+    void setTextures(Scale3Textures textures);
     const char* className() const override { return "Scale3Image"; }
 
 protected:

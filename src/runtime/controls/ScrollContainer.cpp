@@ -33,8 +33,8 @@ double sane(double v) { return std::isfinite(v) && v > 0 ? v : 0; }
 
 }  // namespace
 
-ScrollContainer::ScrollContainer(double width, double height)
-    : viewPort_(std::make_shared<Sprite>()), viewWidth_(sane(width)), viewHeight_(sane(height)) {
+ScrollContainer::ScrollContainer(double width, double height) : viewPort_(std::make_shared<Sprite>()) {
+    setControlSize(width, height);
     DisplayObjectContainer::addChild(viewPort_);
     for (auto& bar : bars_) {
         bar = std::make_shared<Quad>(kBarThickness, kBarMinLength, 0x000000);
@@ -50,12 +50,8 @@ ScrollContainer::ScrollContainer(double width, double height)
     };
     viewPort_->addEventListener(Event::ADDED, invalidateOnChild);
     viewPort_->addEventListener(Event::REMOVED, invalidateOnChild);
-    addEventListener(Event::TOUCH, [this](Event& e) { onTouch(static_cast<TouchEvent&>(e)); });
     addEventListener(Event::ADDED_TO_STAGE, [this](Event& e) {
         if (e.target() == this) onStage(true);
-    });
-    addEventListener(Event::REMOVED_FROM_STAGE, [this](Event& e) {
-        if (e.target() == this) onStage(false);
     });
     applySize();
 }
@@ -82,24 +78,23 @@ DisplayObjectPtr ScrollContainer::getChildByName(std::string_view name) const {
 int ScrollContainer::getChildIndex(const DisplayObject* child) const { return viewPort_->getChildIndex(child); }
 int ScrollContainer::numChildren() const { return viewPort_->numChildren(); }
 
-void ScrollContainer::setWidth(double v) { setSize(v, viewHeight_); }
-void ScrollContainer::setHeight(double v) { setSize(viewWidth_, v); }
+void ScrollContainer::setWidth(double v) { setSize(v, viewHeight()); }
+void ScrollContainer::setHeight(double v) { setSize(viewWidth(), v); }
 
 void ScrollContainer::setSize(double width, double height) {
-    viewWidth_ = sane(width);
-    viewHeight_ = sane(height);
+    setControlSize(width, height);
     applySize();
 }
 
 void ScrollContainer::applySize() {
     if (clipContent_) {
-        setClipRect(Rectangle{0, 0, viewWidth_, viewHeight_});
+        setClipRect(Rectangle{0, 0, viewWidth(), viewHeight()});
     } else {
         setClipRect(std::nullopt);
     }
     if (background_) {
-        background_->setWidth(viewWidth_);
-        background_->setHeight(viewHeight_);
+        background_->setWidth(viewWidth());
+        background_->setHeight(viewHeight());
     }
     layoutValid_ = false;
 }
@@ -135,9 +130,16 @@ std::vector<DisplayObject*> ScrollContainer::contentItems() const {
     return items;
 }
 
+void ScrollContainer::addContentQuietly(DisplayObjectPtr child) {
+    const bool was = measuring_;
+    measuring_ = true;
+    viewPort_->addChild(std::move(child));
+    measuring_ = was;
+}
+
 LayoutSize ScrollContainer::measureContent() {
     const std::vector<DisplayObject*> items = contentItems();
-    if (layout_) return layout_->arrange(items, viewWidth_, viewHeight_);
+    if (layout_) return layout_->arrange(items, viewWidth(), viewHeight());
     LayoutSize size;
     for (DisplayObject* item : items) {
         const Rectangle b = item->bounds();
@@ -155,8 +157,8 @@ void ScrollContainer::ensureLayout() {
     layoutValid_ = true;
     contentWidth_ = sane(size.width);
     contentHeight_ = sane(size.height);
-    axes_[0].max = std::max(0.0, contentWidth_ - viewWidth_);
-    axes_[1].max = std::max(0.0, contentHeight_ - viewHeight_);
+    axes_[0].max = std::max(0.0, contentWidth_ - viewWidth());
+    axes_[1].max = std::max(0.0, contentHeight_ - viewHeight());
 }
 
 double ScrollContainer::contentWidth() {
@@ -184,14 +186,14 @@ void ScrollContainer::validate() {
     if (touchId_ >= 0) return;
     for (int i = 0; i < 2; ++i) {
         Axis& a = axes_[i];
-        if (a.motion == Motion::NONE && !a.dragging) setPosition(i, std::clamp(a.position, 0.0, a.max));
+        if (a.motion == Motion::NONE && !a.dragging) setScrollPosition(i, std::clamp(a.position, 0.0, a.max));
     }
 }
 
 void ScrollContainer::setHorizontalScrollPosition(double v) { scrollToPosition(v, NAN, 0); }
 void ScrollContainer::setVerticalScrollPosition(double v) { scrollToPosition(NAN, v, 0); }
 
-void ScrollContainer::setPosition(int axis, double value) {
+void ScrollContainer::setScrollPosition(int axis, double value) {
     Axis& a = axes_[axis];
     if (!std::isfinite(value) || value == a.position) return;
     a.position = value;
@@ -217,7 +219,7 @@ void ScrollContainer::scrollToPosition(double horizontal, double vertical, doubl
             continue;
         }
         a.motion = Motion::NONE;
-        setPosition(i, targets[i]);
+        setScrollPosition(i, targets[i]);
         // A drag under way goes on from here rather than jumping back.
         if (a.dragging && !a.samples.empty()) {
             a.positionStart = a.position;
@@ -245,7 +247,7 @@ void ScrollContainer::stopScrolling() {
         Axis& a = axes_[i];
         a.motion = Motion::NONE;
         a.velocity = 0;
-        if (!a.dragging) setPosition(i, std::clamp(a.position, 0.0, a.max));
+        if (!a.dragging) setScrollPosition(i, std::clamp(a.position, 0.0, a.max));
     }
     finishMotion();
 }
@@ -346,7 +348,7 @@ void ScrollContainer::moveTouch(const Touch& touch) {
         double target = a.positionStart - (c - a.touchStart);
         if (target < 0) target = elastic_ ? target * ELASTICITY : 0;
         if (target > a.max) target = elastic_ ? a.max + (target - a.max) * ELASTICITY : a.max;
-        setPosition(i, target);
+        setScrollPosition(i, target);
     }
 }
 
@@ -391,7 +393,7 @@ void ScrollContainer::settle(int axis, double seconds) {
         // Frame times summed in floating point may fall a hair short of the duration.
         const double p = a.duration > 0 && a.elapsed < a.duration - 1e-9 ? a.elapsed / a.duration : 1.0;
         static const auto easeOut = easingByName("easeOut");
-        setPosition(axis, p >= 1 ? a.to : a.from + (a.to - a.from) * easeOut(p));
+        setScrollPosition(axis, p >= 1 ? a.to : a.from + (a.to - a.from) * easeOut(p));
         if (p >= 1) a.motion = Motion::NONE;
         return;
     }
@@ -409,7 +411,7 @@ void ScrollContainer::settle(int axis, double seconds) {
         } else if (past) {
             a.velocity *= std::pow(kEdgeDeceleration, h * 1000);
         }
-        setPosition(axis, next);
+        setScrollPosition(axis, next);
         if (a.motion == Motion::THROW && std::abs(a.velocity) < kMinimumVelocity) {
             a.motion = Motion::NONE;
             if (outOfBounds(axis)) startTween(axis, std::clamp(a.position, 0.0, a.max), ELASTIC_SNAP_DURATION);
@@ -433,7 +435,7 @@ void ScrollContainer::refreshScrollBars(double seconds) {
     for (int i = 0; i < 2; ++i) {
         Quad& bar = *bars_[i];
         const Axis& a = axes_[i];
-        const double view = i == 0 ? viewWidth_ : viewHeight_;
+        const double view = i == 0 ? viewWidth() : viewHeight();
         const double content = view + a.max;
         if (!showsScrollBars_ || !canScroll(i) || a.max <= 0 || view <= 0) {
             bar.setVisible(false);
@@ -448,11 +450,11 @@ void ScrollContainer::refreshScrollBars(double seconds) {
         bar.setAlpha(alpha);
         bar.setScale(1);
         if (i == 0) {
-            bar.setPosition(along, viewHeight_ - kBarInset - kBarThickness);
+            bar.setPosition(along, viewHeight() - kBarInset - kBarThickness);
             bar.setWidth(length);
             bar.setHeight(kBarThickness);
         } else {
-            bar.setPosition(viewWidth_ - kBarInset - kBarThickness, along);
+            bar.setPosition(viewWidth() - kBarInset - kBarThickness, along);
             bar.setWidth(kBarThickness);
             bar.setHeight(length);
         }
@@ -474,17 +476,6 @@ void ScrollContainer::onStage(bool on) {
     touchId_ = -1;
     for (Axis& a : axes_) a.dragging = false;
     stopScrolling();
-}
-
-Rectangle ScrollContainer::getBounds(const DisplayObject* targetSpace) const {
-    return getTransformationMatrix(targetSpace).transformBox(viewWidth_, viewHeight_);
-}
-
-DisplayObject* ScrollContainer::hitTest(Point local) {
-    if (!visible() || !touchable()) return nullptr;
-    if (!Rectangle{0, 0, viewWidth_, viewHeight_}.contains(local.x, local.y)) return nullptr;
-    if (DisplayObject* hit = DisplayObjectContainer::hitTest(local)) return hit;
-    return this;
 }
 
 void ScrollContainer::dispose() {

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "runtime/anim/IAnimatable.h"
+#include "runtime/controls/Control.h"
 #include "runtime/controls/Layout.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/Quad.h"
@@ -30,7 +31,7 @@ namespace rt::controls {
 // content can then be stretched elastically even when it fits); OFF never by touch.
 enum class ScrollPolicy { AUTO, ON, OFF };
 
-class ScrollContainer : public DisplayObjectContainer, public IAnimatable {
+class ScrollContainer : public Control, public IAnimatable {
 public:
     static constexpr const char* SCROLL = "scroll";
     static constexpr const char* SCROLL_START = "scrollStart";
@@ -66,8 +67,8 @@ public:
     const std::shared_ptr<Sprite>& viewPort() const { return viewPort_; }
 
     // The view's size (not its scale).
-    double viewWidth() const { return viewWidth_; }
-    double viewHeight() const { return viewHeight_; }
+    double viewWidth() const { return controlWidth(); }
+    double viewHeight() const { return controlHeight(); }
     void setWidth(double v) override;
     void setHeight(double v) override;
     void setSize(double width, double height);
@@ -113,13 +114,12 @@ public:
     bool isScrolling() const;
 
     void advanceTime(double seconds) override;
-    Rectangle getBounds(const DisplayObject* targetSpace) const override;
-    // The whole view takes touches, also where it shows no content.
-    DisplayObject* hitTest(Point local) override;
     void dispose() override;
     const char* className() const override { return "ScrollContainer"; }
 
 protected:
+    void onTouch(TouchEvent& event) override;
+    void onLeftStage() override { onStage(false); }
     // Arranges the content and answers its size; the list replaces it with its own rows.
     virtual LayoutSize measureContent();
     // Called after a scroll position has changed, before SCROLL is dispatched.
@@ -127,6 +127,8 @@ protected:
     // Lays the content out when asked to, and keeps a view at rest within its edges.
     void validate();
     std::vector<DisplayObject*> contentItems() const;
+    // Adds content without asking for a new layout (rows that place themselves).
+    void addContentQuietly(DisplayObjectPtr child);
 
 private:
     enum class Motion { NONE, THROW, TWEEN };
@@ -145,14 +147,13 @@ private:
         double from = 0, to = 0, duration = 0, elapsed = 0;  // while tweened
     };
 
-    void onTouch(TouchEvent& event);
     void beginTouch(const Touch& touch);
     void moveTouch(const Touch& touch);
     void endTouch(const Touch& touch);
     void releaseTouch();
     bool canScroll(int axis) const;
     double coordinate(const Touch& touch, int axis) const;
-    void setPosition(int axis, double value);
+    void setScrollPosition(int axis, double value);
     void startTween(int axis, double to, double duration);
     void settle(int axis, double seconds);
     void finishMotion();
@@ -167,7 +168,6 @@ private:
     QuadPtr bars_[2];
     double barIdle_ = 0;  // seconds since the content last moved
     std::shared_ptr<Layout> layout_;
-    double viewWidth_, viewHeight_;
     double contentWidth_ = 0, contentHeight_ = 0;
     bool layoutValid_ = false;
     bool measuring_ = false;

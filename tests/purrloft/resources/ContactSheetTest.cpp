@@ -1,5 +1,5 @@
 // Contact sheets of the generated art: every atlas image, every resident clip, the fever
-// announcement, the fonts and the particle effects drawn headless, with the checks that no image is blank and no two
+// announcement, the fonts, the particle effects and the interface controls drawn headless, with the checks that no image is blank and no two
 // images of an atlas are the same picture. With PURRLOFT_CONTACT_SHEETS=1 in the environment the
 // sheets are also written as PNGs under <build>/contact_sheets, to be looked at.
 #include <gtest/gtest.h>
@@ -22,6 +22,20 @@
 #include "purrloft/resources/EmbedAnim.h"
 #include "purrloft/resources/ParticleImageHolder.h"
 #include "runtime/anim/VectorAnimArchive.h"
+#include "runtime/render/Renderer.h"
+#include "runtime/controls/Button.h"
+#include "runtime/controls/Callout.h"
+#include "runtime/controls/Label.h"
+#include "runtime/controls/List.h"
+#include "runtime/controls/PickerList.h"
+#include "runtime/controls/Scale3Image.h"
+#include "runtime/controls/Scale9Image.h"
+#include "runtime/controls/ScrollContainer.h"
+#include "runtime/controls/Theme.h"
+#include "runtime/controls/TiledImage.h"
+#include "runtime/controls/TiledRowsLayout.h"
+#include "runtime/controls/ToggleSwitch.h"
+#include "runtime/controls/VerticalLayout.h"
 #include "runtime/anim/VectorAnimBundle.h"
 #include "runtime/anim/VectorAnimClip.h"
 #include "runtime/display/Image.h"
@@ -348,6 +362,147 @@ TEST_F(ContactSheetTest, TheFourParticleEffectsPlayOnTheAnimationClock) {
         EXPECT_GT(changed, 1500) << effects[i].name;
     }
     sheet("particles");
+}
+
+// The interface controls in the game's standard font, on two phone screens (the 320 x 480 stage
+// drawn at scale 2, popups included): buttons in their states, switches, a closed and an open
+// picker, a list with switch rows and a selection, a scrolled view with its scroll bar, a
+// tiled-rows grid, a callout, and the game's own nine-slice, three-slice and tiled pictures.
+class ControlsSheetTest : public ::testing::Test {
+protected:
+    ControlsSheetTest() : h(options()) {
+        h.stage().setStageSize(320, 480);
+        h.app().renderer()->setStageSize(320, 480);
+        auto& manager = velvane::TextureManager::instance();
+        for (const char* id : {"common", "money_scene"})
+            manager.prepareLoadByInfo(std::make_shared<velvane::AssetTextureAtlasDefinition>(id));
+        BF_standard_font::load();
+        rt::controls::Theme::apply(BF_standard_font::name());
+        auto bg = std::make_shared<rt::Quad>(320, 480);
+        for (int v = 0; v < 4; ++v) bg->setVertexColor(v, v < 2 ? 0xFFFFFF : 0xC1D2D4);
+        h.stage().addChild(bg);
+    }
+    ~ControlsSheetTest() override {
+        rt::controls::Theme::resetForTest();
+        velvane::TextureManager::resetForTest();
+        BF_standard_font::destory();
+    }
+    static rt::AppOptions options() {
+        rt::AppOptions o;
+        o.windowWidth = 640;
+        o.windowHeight = 960;
+        return o;
+    }
+    template <class T>
+    std::shared_ptr<T> place(std::shared_ptr<T> o, double x, double y) {
+        o->setPosition(x, y);
+        h.stage().addChild(o);
+        return o;
+    }
+    rt::TexturePtr common(const std::string& name) {
+        return velvane::TextureManager::instance().getTexture("common", name + "0000");
+    }
+    void sheet(const std::string& name) {
+        const rt::Bitmap frame = h.frame();
+        EXPECT_EQ(frame.width(), 640);
+        const char* wanted = std::getenv("PURRLOFT_CONTACT_SHEETS");
+        if (wanted && std::string(wanted) == "1") frame.writePng((sheetDir() / (name + ".png")).string());
+    }
+    rt::test::HeadlessApp h;
+};
+
+TEST_F(ControlsSheetTest, ButtonsSwitchesAPickerAListAndAScrolledView) {
+    using namespace rt::controls;
+    auto title = std::make_shared<Label>("インターフェース部品");
+    title->setFontSize(18);
+    place(title, 10, 8);
+    place(std::make_shared<Button>("端末に保存"), 10, 40);
+    auto pressed = place(std::make_shared<Button>("シェアする"), 120, 40);
+    place(std::make_shared<Button>("無効"), 230, 40)->setEnabled(false);
+    place(std::make_shared<ToggleSwitch>(), 10, 88)->setIsSelected(true);
+    place(std::make_shared<ToggleSwitch>(), 100, 88);
+    auto picker = place(std::make_shared<PickerList>(), 190, 89);
+    picker->setWidth(120);
+    picker->setPrompt("お金がありません");
+
+    auto list = place(std::make_shared<List>(320, 180), 0, 132);
+    auto bgm = std::make_shared<ToggleSwitch>();
+    bgm->setIsSelected(true);
+    list->setDataProvider(std::make_shared<ListCollection>(std::vector<ListItem>{
+        {"住人図鑑", rt::Value("zukan"), nullptr},
+        {"BGM", rt::Value(), bgm},
+        {"SE", rt::Value(), std::make_shared<ToggleSwitch>()},
+        {"マンション名の変更", rt::Value("apart_name"), nullptr},
+        {"ヘルプ", rt::Value("help"), nullptr},
+    }));
+    list->setSelectedIndex(3);
+
+    place(std::make_shared<rt::Quad>(304, 144, 0x3B3350), 8, 326);
+    place(std::make_shared<rt::Quad>(300, 140, 0xFFFBF0), 10, 328);
+    auto view = place(std::make_shared<ScrollContainer>(300, 140), 10, 328);
+    auto column = std::make_shared<VerticalLayout>();
+    column->gap = 6;
+    column->setPadding(6);
+    view->setLayout(column);
+    for (int i = 0; i < 12; ++i) view->addChild(std::make_shared<Label>("スクロール行 " + std::to_string(i + 1)));
+    h.stepFrame();
+    view->scrollToPosition(NAN, 60);
+    h.stepFrame();
+
+    const rt::Rectangle p = pressed->getBounds(nullptr);
+    h.touchBegan(p.x + 10, p.y + 10);
+    EXPECT_TRUE(pressed->isDown());
+    EXPECT_EQ(list->numItemRenderers(), 5);
+    EXPECT_EQ(picker->labelField()->text(), "お金がありません");
+    // The scrolled view's rows stay inside it: the frame around it keeps its colour.
+    const rt::Bitmap shot = h.frame();
+    for (int y : {327, 469}) EXPECT_EQ(shot.getPixel(2 * 9, 2 * y) & 0xFFFFFF, 0x3B3350u) << y;
+    sheet("controls");
+    h.touchEnded(p.x + 10, p.y + 10);
+}
+
+TEST_F(ControlsSheetTest, SlicedPicturesAGridAnOpenPickerAndACallout) {
+    using namespace rt::controls;
+    auto& manager = velvane::TextureManager::instance();
+    const Scale9Textures buttonBg(common("button_bg"), {11, 11, 74, 24});
+    place(std::make_shared<Scale9Image>(buttonBg, 160, 46), 10, 10);
+    place(std::make_shared<Scale9Image>(buttonBg, 60, 30), 180, 10);
+    place(std::make_shared<Scale9Image>(buttonBg, 20, 16), 250, 10);
+    const Scale3Textures box(manager.getTexture("money_scene", "box0000"), 47, 14);
+    // A rent box 60 points full, laid out as the money screen lays out its coin pile.
+    place(std::make_shared<TiledImage>(manager.getTexture("money_scene", "coin_top0000")), 14, 64 - 5 + 45)
+        ->setSize(232, 34);
+    place(std::make_shared<TiledImage>(manager.getTexture("money_scene", "coin_fill0000")), 14, 64 - 5 + 79)
+        ->setSize(232, 26);
+    place(std::make_shared<Scale3Image>(box, 240, box.texture()->height()), 10, 64);
+
+    auto grid = place(std::make_shared<ScrollContainer>(320, 170), 0, 216);
+    auto tiles = std::make_shared<TiledRowsLayout>();
+    tiles->setGap(18);
+    tiles->paddingTop = 10;
+    grid->setLayout(tiles);
+    const Scale9Textures panel(common("panel"), {7, 5, 49, 61});
+    for (int i = 0; i < 8; ++i) grid->addChild(std::make_shared<Scale9Image>(panel, 80, 80));
+
+    auto picker = place(std::make_shared<PickerList>(), 66, 436);
+    picker->setWidth(200);
+    std::vector<ListItem> amounts;
+    for (const char* g : {"1G", "2G", "4G", "5G", "7G"}) amounts.push_back({g, rt::Value(), nullptr});
+    picker->setDataProvider(std::make_shared<ListCollection>(amounts));
+    picker->setSelectedIndex(0);
+    h.stepFrame();
+    grid->scrollToPosition(NAN, 40);
+    h.tap(100, 446);
+    auto info = place(std::make_shared<rt::Image>(common("icon_info")), 280, 150);
+    auto callout = Callout::show(std::make_shared<Label>("No.3 ひみつ"), *info, Callout::Direction::LEFT);
+    h.stepFrame();
+    ASSERT_TRUE(picker->isOpen());
+    EXPECT_LT(picker->popupList()->getBounds(nullptr).bottom(), 436);  // no room below: above
+    ASSERT_TRUE(callout);
+    EXPECT_EQ(callout->direction(), Callout::Direction::LEFT);
+    sheet("controls_sliced");
+    callout->close();
+    picker->closeList();
 }
 
 }  // namespace

@@ -40,6 +40,12 @@ struct Fixture {
 
 TEST(ScrollContainerTest, ADragMovesTheContentOnlyPastTheButtonsDragMarginAndWithoutAJump) {
     Fixture f;
+    // The row under the finger hears every phase of the touch while the view scrolls, so a row
+    // button can tell a tap from a drag by the touch's own travel.
+    std::vector<TouchPhase> rowHeard;
+    f.view->getChildAt(2)->addEventListener(Event::TOUCH, [&](Event& e) {
+        rowHeard.push_back(static_cast<TouchEvent&>(e).touches().front().phase);
+    });
     EXPECT_DOUBLE_EQ(f.view->maxVerticalScrollPosition(), 2000 - 300);
     f.h.touchBegan(160, 300);
     f.h.touchMoved(160, 290);  // 10 points: still a press
@@ -59,6 +65,8 @@ TEST(ScrollContainerTest, ADragMovesTheContentOnlyPastTheButtonsDragMarginAndWit
     f.h.advanceSeconds(1);
     EXPECT_DOUBLE_EQ(f.y(), 50);
     EXPECT_EQ(f.events, (std::vector<std::string>{"scrollStart", "scrollComplete"}));
+    EXPECT_EQ(rowHeard, (std::vector<TouchPhase>{TouchPhase::BEGAN, TouchPhase::MOVED, TouchPhase::MOVED,
+                                                 TouchPhase::MOVED, TouchPhase::ENDED}));
 }
 
 TEST(ScrollContainerTest, AFlingCarriesOnSlowsDownAndComesToRest) {
