@@ -140,6 +140,10 @@ bool VelvaneImageLoader::hasImageIn(const std::string& folder, const std::string
     return isSafeName(name) && rt::File::exists(folder + name);
 }
 
+void VelvaneImageLoader::finishDecodesForTest() {
+    for (const auto& decoder : pendingDecoders()) decoder->finishWork();
+}
+
 void VelvaneImageLoader::getImageIn(const std::string& folder, double timeoutSeconds, const std::string& name,
                                     const std::string& url, SuccessCallback onSuccess, FailureCallback onFailure) {
     if (!isSafeName(name)) {

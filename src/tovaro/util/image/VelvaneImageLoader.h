@@ -46,6 +46,10 @@ public:
                            const std::string& url, SuccessCallback onSuccess, FailureCallback onFailure);
     static bool hasImageIn(const std::string& folder, const std::string& name);
     static bool isSafeName(const std::string& name);
+
+    // Tests: blocks until the pictures being decoded are done; they are still handed over on a
+    // later frame.
+    static void finishDecodesForTest();
 };
 
 }  // namespace tovaro
