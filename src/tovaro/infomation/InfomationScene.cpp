@@ -3,6 +3,7 @@
 #include "runtime/app/App.h"
 #include "runtime/controls/ScrollContainer.h"
 #include "runtime/display/Image.h"
+#include "runtime/display/Quad.h"
 #include "tovaro/display/LoadingIcon.h"
 #include "tovaro/display/TovaroBg.h"
 #include "tovaro/display/UiHelper.h"
@@ -61,6 +62,14 @@ void InfomationScene::onList(const InfomationService::Infomations& list) {
             });
             rowView_->addChild(row);
             rows_.push_back(row);
+        }
+        if (rows_.size() > 8) {
+            // Room to scroll the last row up out from under the banner strip.
+            auto room = std::make_shared<rt::Quad>(320, BANNER_ROOM, 0x000000);
+            room->setAlpha(0);
+            room->setTouchable(false);
+            room->setY(54.0 * static_cast<double>(rows_.size()));
+            rowView_->addChild(room);
         }
         addChildAt(rowView_, numChildren() - 1);
     }
