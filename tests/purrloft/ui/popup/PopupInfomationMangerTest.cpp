@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "NoticeServerTestApp.h"
+#include "../../LocalServerTestApp.h"
 #include "purrloft/util/image/ImageLoader.h"
 #include "runtime/data/Json.h"
 #include "runtime/storage/File.h"
@@ -25,7 +25,7 @@ json notice(const std::string& title, const std::string& date, bool important = 
             {"images", images}};
 }
 
-class PopupInfomationMangerTest : public NoticeServerTestApp {
+class PopupInfomationMangerTest : public LocalServerTestApp {
 protected:
     // A launch after the opening, talking to the server, whose last popup run was an hour ago.
     void launchAfterOpening(const json& notices) {
@@ -35,7 +35,6 @@ protected:
         saveWithFlags({FlagId::COMPLETE_OPENING, FlagId::TUTORIAL_END_APART_INTRO});
         server.notices().setNotices(notices);
         launch();
-        connect();
         tovaro::InfomationService::instance().setLastPopupDate(NOW - HOUR);
         lotteryBefore = ud().lastLotteryDate;
     }
@@ -107,7 +106,6 @@ TEST_F(PopupInfomationMangerTest, WithoutAStoredPopupDateNothingPopsUpAndTheRunS
     saveWithFlags({FlagId::COMPLETE_OPENING, FlagId::TUTORIAL_END_APART_INTRO});
     server.notices().setNotices(json::array({notice("一分前", "2025-12-31T23:59:00Z")}));
     launch();
-    connect();
     EXPECT_EQ(nextDialog(), "");
     EXPECT_TRUE(tovaro::InfomationService::instance().lastPopupDate());
     EXPECT_TRUE(rt::File::exists(tovaro::PlatformFile::INFO_STATUS_POPUP()));

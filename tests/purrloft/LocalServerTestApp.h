@@ -1,6 +1,6 @@
 #pragma once
-// Launches of the game whose HTTP goes, once the game has started, to an in-process local
-// platform server on 127.0.0.1 (API root and content storage), with frames that wait for the
+// Launches of the game whose HTTP goes to an in-process local platform server on 127.0.0.1
+// (API root, content storage, log collector and time service), with frames that wait for the
 // network and for pictures being decoded, and helpers for the drawn dialogs.
 #include <gtest/gtest.h>
 
@@ -9,11 +9,10 @@
 #include <memory>
 #include <string>
 
-#include "../../PurrloftTestApp.h"
+#include "PurrloftTestApp.h"
 #include "platform-server/PlatformServer.h"
 #include "runtime/app/SystemBrowser.h"
 #include "runtime/net/CurlTransport.h"
-#include "tovaro/path/ServerRoots.h"
 #include "tovaro/util/image/VelvaneImageLoader.h"
 #include "velvane/display/dialog/AbstractDialogWindow.h"
 #include "velvane/display/dialog/AlertDialogWindow.h"
@@ -21,37 +20,45 @@
 
 namespace purrloft::test {
 
-class NoticeServerTestApp : public PurrloftTestApp {
+class LocalServerTestApp : public PurrloftTestApp {
 protected:
     void SetUp() override {
         PurrloftTestApp::SetUp();
         server.start();
+        // The trusted time agrees with the manual clock's start.
+        server.setTimeSeconds(rt::ManualClock().wallMs() / 1000);
+        // No notices unless a test gives its own: the built-in ones are dated by the real clock.
+        server.notices().setNotices(nlohmann::json::array());
         rt::SystemBrowser::setOpenerForTest([this](const std::string& url) { opened.push_back(url); });
     }
     void TearDown() override {
-        // The client first, so its kept-alive connections close before the server waits for them.
-        real.reset();
+        // The client goes with the app, so its kept-alive connections close before the server
+        // waits for them.
         PurrloftTestApp::TearDown();
         rt::SystemBrowser::setOpenerForTest(nullptr);
         server.stop();
     }
-
-    // From now on the game talks to the local server.
-    void connect() {
-        real = std::make_unique<rt::net::Http>(headless->app(), std::make_unique<rt::net::CurlTransport>());
-        tovaro::ServerRoots roots = tovaro::Platform::serverRoots();
-        roots.apiRoot = roots.developmentRoot = server.root();
-        roots.contentStorageRoot = server.storageRoot();
-        tovaro::Platform::setServerRoots(roots);
-        server.content().setAssetsDir(headless->assetsDir());
+    void configure(rt::AppOptions& options) override {
+        const std::string root = server.root();
+        for (const char* key : {"tovaro.api-root", "tovaro.development-root", "tovaro.web-root", "tovaro.web-www-root"})
+            options.settings[key] = root;
+        options.settings["tovaro.content-storage-root"] = server.storageRoot();
+        options.settings["cloudlog.url"] = root;
+        options.settings["timeservice.mirror1"] = options.settings["timeservice.mirror2"] = root;
+        server.content().setAssetsDir(std::string(PURRLOFT_BUILD_ASSET_DIR));
     }
+    std::unique_ptr<rt::net::Transport> makeTransport() override {
+        requests = nullptr;
+        return std::make_unique<rt::net::CurlTransport>();
+    }
+
     // Frames of the game's length until the condition holds (true) or maxFrames have passed.
     bool pump(const std::function<bool()>& done, int maxFrames = 400) {
         for (int i = 0; i < maxFrames; ++i) {
             if (done()) return true;
             tovaro::VelvaneImageLoader::finishDecodesForTest();
             step();
-            if (!done() && real && real->numPending() > 0) real->wait(5);
+            if (!done() && http->numPending() > 0) http->wait(5);
         }
         return done();
     }
@@ -82,7 +89,6 @@ protected:
         ASSERT_TRUE(alert) << (dialog() ? dialog()->className() : "no dialog");
         tapButton(alert->okButton());
     }
-
     // Writes the frame under the build's test output folder and returns its path.
     std::string screenshot(const std::string& name) {
         const std::filesystem::path dir = std::filesystem::path(PURRLOFT_BUILD_ASSET_DIR) / ".." / ".." / "test-shots";
@@ -93,7 +99,6 @@ protected:
     }
 
     platform_server::PlatformServer server;
-    std::unique_ptr<rt::net::Http> real;
     std::vector<std::string> opened;
 };
 
