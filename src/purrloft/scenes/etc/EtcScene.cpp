@@ -5,8 +5,10 @@
 #include "purrloft/dev/DebugService.h"
 #include "purrloft/scenes/SceneConst.h"
 #include "purrloft/ui/GameButton.h"
+#include "purrloft/ui/GlobalTab.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/Quad.h"
+#include "tovaro/infomation/InfomationScene.h"
 #include "velvane/Director.h"
 #include "velvane/display/transition/SceneTransitionFactory.h"
 
@@ -23,6 +25,7 @@ void EtcScene::initDisplay() {
     };
     std::vector<Entry> entries;
     if ($debug().setting().ENABLE_DEBUG_SCENE) entries.push_back({"デバッグ", "debug"});
+    entries.push_back({"お知らせ", "info"});
     double y = 0;
     for (const Entry& entry : entries) {
         auto button = std::make_shared<GameButton>(entry.label, 14, 300, 40);
@@ -36,6 +39,23 @@ void EtcScene::initDisplay() {
 }
 
 void EtcScene::onSelect(const std::string& name) {
+    if (name == "info") {
+        // The notices cover the whole stage: the tab bar slides away until the menu is back.
+        if (GlobalTab::instance) {
+            GlobalTab::instance->hide();
+            std::weak_ptr<EtcScene> weak = selfAs<EtcScene>();
+            addSubscription(sigSceneActive().addOnce([weak](const velvane::ScenePtr&) {
+                if (weak.lock() && GlobalTab::instance) GlobalTab::instance->show();
+            }));
+        }
+        $d().delayFunc(
+            [] {
+                $d().pushScene(velvane::make<tovaro::InfomationScene>(),
+                               velvane::SceneTransitionFactory::createSlideToLeft(0.3));
+            },
+            0.01);
+        return;
+    }
     if (name == "debug") {
         $d().delayFunc(
             [] { $d().pushScene(velvane::make<DebugScene>(), velvane::SceneTransitionFactory::createSlideToLeft(0.3)); },

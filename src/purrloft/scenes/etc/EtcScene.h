@@ -1,6 +1,6 @@
 #pragma once
 // The "other" menu: a list of entries; under the developer switch its first entry is "デバッグ",
-// which opens the developer menu.
+// which opens the developer menu; "お知らせ" opens the notice list with the tab bar hidden.
 #include <memory>
 #include <string>
 
