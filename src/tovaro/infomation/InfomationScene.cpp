@@ -6,6 +6,7 @@
 #include "runtime/display/Quad.h"
 #include "tovaro/display/LoadingIcon.h"
 #include "tovaro/display/TovaroBg.h"
+#include "tovaro/display/TovaroDisplayHelper.h"
 #include "tovaro/display/UiHelper.h"
 #include "tovaro/util/TovaroResourcesUtil.h"
 #include "velvane/Director.h"
@@ -16,9 +17,7 @@ namespace tovaro {
 
 void InfomationScene::initDisplay() {
     addChild(std::make_shared<TovaroBg>());
-    auto title = std::make_shared<rt::Image>(TovaroResourcesUtil::titleInfo());
-    title->setPosition(80, 12);
-    addChild(title);
+    TovaroDisplayHelper::addInfoTitle(*this);
     detailScene_ = velvane::make<InfomationDetailScene>();
     LoadingIcon::show();
     waiting_ = true;
