@@ -101,6 +101,34 @@ TEST_F(PopupInfomationMangerTest, ANoticeWhosePictureCannotBeHadIsSkippedAndALin
     EXPECT_TRUE(lotteryDrew());
 }
 
+TEST_F(PopupInfomationMangerTest, AnActivationWhileTheNoticesAreBeingFetchedStartsNoSecondRun) {
+    launchAfterOpening(json::array({notice("一度だけ", "2025-12-31T23:30:00Z")}));
+    server.failMethod("listCachedPublicAppInfo", platform_server::RpcFault::of(platform_server::RpcFault::Kind::Delay, 1500));
+    ASSERT_TRUE(pump([&] { return server.calls("listCachedPublicAppInfo").size() == 1; }));
+    headless->app().deactivate();
+    headless->app().activate();
+    advance(0.7);
+    EXPECT_EQ(nextDialog(), "一度だけ");
+    closeAlert();
+    EXPECT_EQ(nextDialog(), "");
+    EXPECT_EQ(server.calls("listCachedPublicAppInfo").size(), 1u);
+}
+
+TEST_F(PopupInfomationMangerTest, OnlyWebAddressesOfANoticeLeaveForTheBrowser) {
+    launchAfterOpening(json::array({
+        notice("file", "2025-12-31T23:10:00Z", true, {"file:///etc/passwd"}, {picture("neko_cafe.png")}),
+        notice("script", "2025-12-31T23:20:00Z", true, {"javascript:alert(1)"}, {picture("neko_cafe.png")}),
+    }));
+    for (const char* title : {"script", "file"}) {
+        ASSERT_EQ(nextDialog(), title);
+        auto link = std::dynamic_pointer_cast<velvane::NavigationDialogWindow>(dialog());
+        ASSERT_TRUE(link);
+        tapButton(link->navigateButton());
+    }
+    EXPECT_TRUE(opened.empty());
+    EXPECT_TRUE(pump([&] { return lotteryDrew(); }));
+}
+
 TEST_F(PopupInfomationMangerTest, WithoutAStoredPopupDateNothingPopsUpAndTheRunStampsIt) {
     launch();
     saveWithFlags({FlagId::COMPLETE_OPENING, FlagId::TUTORIAL_END_APART_INTRO});
