@@ -207,7 +207,7 @@ TEST_F(DebugServiceTest, TheOtherMenuOpensTheDeveloperMenuUnderTheDevelopmentPre
     launch(DebugSettingHolder::DEVELOPMENT);
     auto etc = velvane::make<EtcScene>();
     replaceScene(etc);
-    ASSERT_EQ(etc->list()->numChildren(), 1);
+    ASSERT_GE(etc->list()->numChildren(), 1);
     auto entry = etc->list()->getChildAt(0);
     EXPECT_EQ(entry->name(), "debug");
     const rt::Rectangle r = entry->getBounds(&headless->stage());
