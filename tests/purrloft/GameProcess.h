@@ -21,6 +21,7 @@
 #include "purrloft/ui/GetRentEffect.h"
 #include "purrloft/ui/MyScale9Texture.h"
 #include "purrloft/ui/OccurFeverEffect.h"
+#include "purrloft/tutorial/TutorialManager.h"
 #include "purrloft/ui/NotificationBoxManager.h"
 #include "purrloft/util/NotificationsUtil.h"
 #include "runtime/controls/Theme.h"
@@ -63,6 +64,7 @@ inline void forgetGameProcess() {
     MovieFeverWindow::resetForTest();
     ShareUtil::resetForTest();
     NotificationBoxManager::resetForTest();
+    TutorialManager::resetForTest();
     MyScale9Texture::reset();
     GetRentEffect::resetForTest();
     OccurFeverEffect::resetForTest();
