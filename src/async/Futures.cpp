@@ -11,6 +11,7 @@
 #include "runtime/data/Bitmap.h"
 #include "runtime/data/Json.h"
 #include "runtime/display/Image.h"
+#include "runtime/display/ImageDecoder.h"
 #include "runtime/display/Texture.h"
 #include "runtime/net/Http.h"
 #include "runtime/storage/File.h"
@@ -186,8 +187,8 @@ FuturePtr Futures::loaderLoad(const std::string& url) {
 FuturePtr Futures::loaderLoadBytes(const rt::ByteArray& bytes) {
     std::vector<uint8_t> data = bytes.data();
     return onNextTimer([data = std::move(data)](const Completer& c) {
-        // Pictures only: the decoder knows PNG and JPEG and nothing that could run.
-        rt::Bitmap bitmap = rt::Bitmap::decode(data, "bytes");
+        // Pictures only (PNG, JPEG, a GIF's first frame), within the size bounds of downloads.
+        rt::Bitmap bitmap = rt::ImageDecoder::decodeNow(data);
         rt::ImagePtr image = std::make_shared<rt::Image>(rt::Texture::fromBitmap(bitmap));
         c.complete(Any(std::move(image)));
     });

@@ -58,7 +58,8 @@ public:
     static FuturePtr loadString(const std::string& url);
     // loadByteArray, then loaderLoadBytes.
     static FuturePtr loaderLoad(const std::string& url);
-    // Decodes a PNG or JPEG picture; completes with a display image (rt::ImagePtr).
+    // Decodes a PNG, JPEG or GIF picture (rt::ImageDecoder::decodeNow); completes with a display
+    // image (rt::ImagePtr).
     static FuturePtr loaderLoadBytes(const rt::ByteArray& bytes);
     // urlRequest2; completes with its loader (HttpResult::Loader); errors pass unchanged.
     static FuturePtr urlRequest(const rt::net::Request& request, DataFormat format = DataFormat::TEXT);

@@ -13,7 +13,11 @@
 #include "purrloft/resources/GameVariant.h"
 #include "purrloft/resources/SoundHolder.h"
 #include "purrloft/scenes/money/MoneyScene.h"
+#include "purrloft/ui/AddResidentEffect.h"
+#include "purrloft/ui/FeverBackgroundEffect.h"
+#include "purrloft/ui/GetRentEffect.h"
 #include "purrloft/ui/MyScale9Texture.h"
+#include "purrloft/ui/OccurFeverEffect.h"
 #include "purrloft/ui/NotificationBoxManager.h"
 #include "purrloft/util/NotificationsUtil.h"
 #include "runtime/controls/Theme.h"
@@ -51,6 +55,10 @@ inline void forgetGameProcess() {
     MoneyScene::needShowAdVideo = false;
     NotificationBoxManager::resetForTest();
     MyScale9Texture::reset();
+    GetRentEffect::resetForTest();
+    OccurFeverEffect::resetForTest();
+    FeverBackgroundEffect::resetForTest();
+    AddResidentEffect::resetForTest();
     NotificationsUtil::resetForTest();
     CharaAnimBundleHolder::resetForTest();
     GameVariant::resetForTest();

@@ -367,7 +367,10 @@ TEST_F(JsonRpcServiceTest, TransportAndReplyFaultsWithDialogsOff) {
         {RpcFault::of(RpcFault::Kind::NoId), "fault", "illegal result."},
         {RpcFault::of(RpcFault::Kind::NotJson), "fault", ""},
         {RpcFault::error(1234, "何か"), "1234", "何か"},
+        // A reply over the client's size cap fails as the network does.
+        {RpcFault::huge(64 << 10), "Server.Error.Request", "HTTP request error"},
     };
+    http->setMaxBodyBytes(32 << 10);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code + " " + c.message);
         server.failMethod("getApplicationWithoutTx", c.fault);

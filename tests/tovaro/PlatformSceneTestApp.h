@@ -1,6 +1,7 @@
 #pragma once
 // A headless app on a chosen operating system with the framework and the platform started, the
-// platform fonts and atlases loaded, and recording native overlays, the development
+// platform fonts and atlases loaded, recording native overlays, a recording ad network
+// (supported on the phone paths), the development
 // console captured, TZ fixed to Asia/Tokyo and plain scenes to start the scene stack from.
 #include <gtest/gtest.h>
 
@@ -11,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "runtime/native/FakeAdNetwork.h"
 #include "runtime/native/FakeOverlays.h"
+#include "runtime/native/SimulatedAdNetwork.h"
 #include "runtime/display/BitmapFont.h"
 #include "runtime/display/TextField.h"
 #include "support/HeadlessApp.h"
@@ -23,7 +26,12 @@
 #include "velvane/Director.h"
 #include "velvane/Velvane.h"
 #include "velvane/display/texture/TextureManager.h"
+#include "tovaro/ad/AdManager.h"
 #include "tovaro/ad/AdManagerWithBalances.h"
+#include "tovaro/ad/AdmobInterstitialHelper.h"
+#include "tovaro/ad/balance/AdBalanceManager.h"
+#include "tovaro/util/AdVideoUtil.h"
+#include "tovaro/util/AdmobInitializer.h"
 #include "velvane/development/Console.h"
 #include "velvane/display/Scene.h"
 #include "velvane/display/dialog/DialogUtil.h"
@@ -53,31 +61,44 @@ protected:
     }
     void TearDown() override { stop(); }
 
-    // The app on that operating-system description, started as the platform's start-up leaves it.
-    void start(const std::string& os) {
+    // The app on that operating-system description, started as the platform's start-up leaves it;
+    // its data folder is a fresh one unless given.
+    void start(const std::string& os, const std::string& dataDir = "") {
         stop();
         Platform::resetForTest();
         rt::TextField::resetFonts();
         rt::AppOptions options;
         options.os = os;
+        options.dataDir = dataDir;
         headless = std::make_unique<rt::test::HeadlessApp>(options);
         errors = std::make_unique<rt::test::UncaughtErrors>(headless->app());
         overlays = std::make_unique<rt::native::FakeOverlays>(&headless->app());
+        ads = std::make_unique<rt::native::FakeAdNetwork>(&headless->app(), rt::native::SimulatedAdNetwork::isPhone(os));
+        resetAds();
         velvane::Velvane::init(headless->stage(), 320, 480, [] {});
         for (const char* font : {"standard_font", "level_font"})
             rt::TextField::registerBitmapFont(
                 rt::BitmapFont::fromFiles(headless->assetsDir() + "/fonts/" + font + ".xml"), font);
-        setting = std::make_shared<FakeApplicationSetting>();
+        setting = makeSetting();
         Platform::init(setting, "level_font", "standard_font");
         auto& textures = velvane::TextureManager::instance();
         textures.prepareLoadByInfo(Platform::tovaroAtlasDefinition());
         textures.prepareLoadByInfo(Platform::tovaroFukidashiAtlasDefinition());
         velvane::Console::setOutputForTest([this](const std::string& line) { console.push_back(line); });
+    }
+    // The advert classes' state, kept in statics, goes before the network it talks to.
+    static void resetAds() {
         AdManagerWithBalances::resetForTest();
+        AdManager::resetForTest();
+        AdmobInterstitialHelper::resetForTest();
+        AdVideoUtil::resetForTest();
+        AdmobInitializer::resetForTest();
+        AdBalanceManager::resetForTest();
     }
     void stop() {
         if (!headless) return;
-        AdManagerWithBalances::resetForTest();
+        resetAds();
+        ads.reset();
         velvane::DialogUtil::resetForTest();
         velvane::NativeUi::resetForTest();
         velvane::Console::setOutputForTest(nullptr);
@@ -90,6 +111,9 @@ protected:
         errors.reset();
         headless.reset();
     }
+
+    // The settings record the platform starts with.
+    virtual std::shared_ptr<FakeApplicationSetting> makeSetting() { return std::make_shared<FakeApplicationSetting>(); }
 
     velvane::Director& director() { return velvane::Director::instance(); }
     rt::Stage& stage() { return headless->stage(); }
@@ -122,6 +146,7 @@ protected:
     std::unique_ptr<rt::test::HeadlessApp> headless;
     std::unique_ptr<rt::test::UncaughtErrors> errors;
     std::unique_ptr<rt::native::FakeOverlays> overlays;
+    std::unique_ptr<rt::native::FakeAdNetwork> ads;
     std::shared_ptr<FakeApplicationSetting> setting;
     std::vector<std::string> console;
 };

@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
         assetgen::generateSounds(ctx);
         assetgen::generatePlatformAssets(ctx);
         assetgen::generateIntroAssets(ctx);
+        assetgen::generateAdAssets(ctx);
         assetgen::generateControlsTheme(ctx);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "assetgen: %s\n", e.what());

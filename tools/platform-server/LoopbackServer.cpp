@@ -23,9 +23,11 @@ bool sameName(const std::string& a, const std::string& b) {
 struct FaultRule {
     std::string path;
     Fault fault;
-    int delayMs;
+    int amount;
     int times;
 };
+
+bool startsWith(const std::string& text, const std::string& prefix) { return text.compare(0, prefix.size(), prefix) == 0; }
 }  // namespace
 
 std::string ReceivedRequest::param(const std::string& name) const {
@@ -62,6 +64,7 @@ struct LoopbackServer::Impl {
     mutable std::mutex mutex;
     mutable std::condition_variable changed;
     std::map<std::pair<std::string, std::string>, Handler> routes;
+    std::map<std::pair<std::string, std::string>, Handler> prefixRoutes;
     std::vector<FaultRule> faults;
     std::vector<ReceivedRequest> received;
     uint64_t releaseGeneration = 0;
@@ -90,15 +93,27 @@ struct LoopbackServer::Impl {
         received.push_back(r);
         changed.notify_all();
         FaultRule fault = takeFault(r.path);
-        if (fault.fault == Fault::NoAnswer) {
+        if (fault.fault == Fault::NoAnswer || fault.fault == Fault::Hold) {
             uint64_t generation = releaseGeneration;
             changed.wait(lock, [&] { return stopping || releaseGeneration != generation; });
-            // By now the client has given up; the late status only ends the exchange.
-            res.status = 503;
-            return;
+            if (fault.fault == Fault::NoAnswer) {
+                // By now the client has given up; the late status only ends the exchange.
+                res.status = 503;
+                return;
+            }
         }
         if (fault.fault == Fault::Delay)
-            changed.wait_for(lock, std::chrono::milliseconds(fault.delayMs), [&] { return stopping; });
+            changed.wait_for(lock, std::chrono::milliseconds(fault.amount), [&] { return stopping; });
+        if (fault.fault == Fault::WrongBody) {
+            res.status = 200;
+            res.set_content("wrong answer", "text/plain");
+            return;
+        }
+        if (fault.fault == Fault::HugeBody) {
+            res.status = 200;
+            res.set_content(std::string(static_cast<size_t>(std::max(fault.amount, 0)), 'x'), "text/plain");
+            return;
+        }
         if (fault.fault == Fault::Status500) {
             res.status = 500;
             res.set_content("Internal Server Error", "text/plain");
@@ -115,6 +130,16 @@ struct LoopbackServer::Impl {
             if (it != routes.end()) {
                 handler = it->second;
                 break;
+            }
+        }
+        if (!handler) {
+            size_t longest = 0;
+            for (const auto& [key, h] : prefixRoutes) {
+                if ((key.first != r.method && key.first != "*") || !startsWith(r.path, key.second)) continue;
+                if (!handler || key.second.size() > longest) {
+                    longest = key.second.size();
+                    handler = h;
+                }
             }
         }
         lock.unlock();
@@ -189,10 +214,15 @@ void LoopbackServer::route(const std::string& method, const std::string& path, H
     impl_->routes[{method, path}] = std::move(handler);
 }
 
-void LoopbackServer::setFault(const std::string& path, Fault fault, int delayMs, int times) {
+void LoopbackServer::routePrefix(const std::string& method, const std::string& prefix, Handler handler) {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    impl_->prefixRoutes[{method, prefix}] = std::move(handler);
+}
+
+void LoopbackServer::setFault(const std::string& path, Fault fault, int amount, int times) {
     std::lock_guard<std::mutex> lock(impl_->mutex);
     if (times == 0) return;
-    impl_->faults.push_back(FaultRule{path, fault, delayMs, times});
+    impl_->faults.push_back(FaultRule{path, fault, amount, times});
 }
 
 void LoopbackServer::clearFaults() {

@@ -35,10 +35,13 @@ struct Reply {
 
 enum class Fault {
     None,
-    Delay,      // answer normally, delayMs late
+    Delay,      // answer normally, amount ms late
     NoAnswer,   // hold the connection without a byte until released or stopped (then 503)
     Status500,  // HTTP 500 with a short text body
     NotJson,    // HTTP 200 with an HTML body
+    Hold,       // hold the request until released (or stopped), then answer normally
+    WrongBody,  // HTTP 200 with the text "wrong answer" instead of the route's body
+    HugeBody,   // HTTP 200 with amount bytes of "x"
 };
 
 class LoopbackServer {
@@ -62,12 +65,14 @@ public:
     // Answers requests of that method ("GET", "POST", ... or "*") to exactly that path. A later
     // route for the same method and path replaces the earlier one. Unrouted requests get 404.
     void route(const std::string& method, const std::string& path, Handler handler);
+    // Answers the paths that begin with prefix and have no exact route; the longest prefix wins.
+    void routePrefix(const std::string& method, const std::string& prefix, Handler handler);
 
     // Makes the next `times` requests to path (every path when empty; times < 0: until
-    // cleared) misbehave.
-    void setFault(const std::string& path, Fault fault, int delayMs = 0, int times = -1);
+    // cleared) misbehave; amount is the delay in ms (Delay) or the body size (HugeBody).
+    void setFault(const std::string& path, Fault fault, int amount = 0, int times = -1);
     void clearFaults();
-    // Lets every held (NoAnswer) request end without an answer.
+    // Lets every held request go: NoAnswer ones end without an answer, Hold ones are answered.
     void releaseHeld();
 
     // Every request received so far, in order of arrival.

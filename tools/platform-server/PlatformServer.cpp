@@ -1,5 +1,6 @@
 #include "platform-server/PlatformServer.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
@@ -83,6 +84,12 @@ PlatformServer::PlatformServer() : impl_(std::make_unique<Impl>()) {
         return Reply::text("OK");
     });
     http_.route("GET", "/check.txt", [](const ReceivedRequest&) { return Reply::text("test"); });
+    notices_ = std::make_unique<InformationNotices>(*this);
+    sns_ = std::make_unique<SnsServices>(*this);
+    content_ = std::make_unique<WebContent>(*this);
+#ifdef PURRLOFT_SERVER_ASSETS
+    content_->setAssetsDir(PURRLOFT_SERVER_ASSETS);
+#endif
 }
 
 PlatformServer::~PlatformServer() { stop(); }
@@ -94,6 +101,7 @@ int PlatformServer::start(int port) {
     }
     const int bound = http_.start(port);
     accounts_.setWebRoot(root());
+    notices_->useDefaults(root(), std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count());
     return bound;
 }
 
@@ -154,6 +162,8 @@ void PlatformServer::rpc(const std::string& service, const std::string& method, 
             if (it != impl_->methods.end()) run = it->second;
         }
         if (faulty && fault.kind == RpcFault::Kind::Status500) return Reply::text("Internal Server Error", 500);
+        if (faulty && fault.kind == RpcFault::Kind::HugeBody)
+            return Reply::json(std::string(static_cast<size_t>(std::max(fault.delayMs, 0)), 'x'));
         if (faulty && fault.kind == RpcFault::Kind::NotJson) {
             Reply reply = Reply::text("<html><body>Service Unavailable</body></html>");
             reply.contentType = "text/html";
@@ -188,7 +198,7 @@ nlohmann::json PlatformServer::defaultApplication(const std::string& appId, cons
             {"id", appId},
             {"url", root + "s/" + appId},
             {"iconUrl", root + "img/" + appId + ".png"},
-            {"optional", nlohmann::json::object()},
+            {"optional", {{"disableMiniBannerVersion", "0.0.0"}}},
             {"campaigns", nlohmann::json::array()},
             {"ad", {{"ios", {{"adMob", 100}}}, {"android", {{"adMob", 100}}}}}};
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The local platform server on 127.0.0.1: the JSON-RPC services of the platform API under
-// "/_jsonrpc/<service>" (the application record and the accounts built in, more services by
-// route), the time service "/cgi-bin/json", the log collector "/log" and the network probe
-// "/check.txt". Faults can be scripted per JSON-RPC method.
+// "/_jsonrpc/<service>" (the application record, the accounts, the notices and the social
+// networks built in, more services by route), the time service "/cgi-bin/json", the log
+// collector "/log", the network probe "/check.txt" and the maker's web content (WebContent).
+// Faults can be scripted per JSON-RPC method and per path.
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,7 +12,10 @@
 #include <nlohmann/json.hpp>
 
 #include "platform-server/AccountModel.h"
+#include "platform-server/InformationNotices.h"
 #include "platform-server/LoopbackServer.h"
+#include "platform-server/SnsServices.h"
+#include "platform-server/WebContent.h"
 
 namespace platform_server {
 
@@ -34,6 +38,7 @@ struct RpcFault {
         NoId,       // the normal reply without its "id" member
         Delay,      // the normal reply, delayMs late
         NoAnswer,   // nothing until the server is stopped or releaseHeld() is called
+        HugeBody,   // HTTP 200 with delayMs bytes of "x"
     };
     Kind kind = Kind::Error;
     int code = 0;
@@ -42,6 +47,7 @@ struct RpcFault {
 
     static RpcFault error(int code, std::string message) { return {Kind::Error, code, std::move(message), 0}; }
     static RpcFault of(Kind kind, int delayMs = 0) { return {kind, 0, "", delayMs}; }
+    static RpcFault huge(int bytes) { return {Kind::HugeBody, 0, "", bytes}; }
 };
 
 class PlatformServer {
@@ -62,12 +68,19 @@ public:
     std::string root() const;
     LoopbackServer& http() { return http_; }
     AccountModel& accounts() { return accounts_; }
+    InformationNotices& notices() { return *notices_; }
+    SnsServices& sns() { return *sns_; }
+    WebContent& content() { return *content_; }
+    // The content host, the content storage folder and the probe host of local play.
+    std::string contentRoot() const { return root() + WebContent::CONTENT_FOLDER; }
+    std::string storageRoot() const { return root() + WebContent::STORAGE_FOLDER; }
 
     // A method of a service; a later one for the same pair replaces the earlier. A method
     // that throws RpcError answers that fault.
     void rpc(const std::string& service, const std::string& method, Method handler);
     // The "getApplicationWithoutTx" result for an application id; ids without one get the
-    // default record with their id (see defaultApplication).
+    // default record with their id (see defaultApplication: AdMob weights, and an optional
+    // "disableMiniBannerVersion" other than any installed version, so mini banners show).
     void setApplication(const std::string& appId, nlohmann::json record);
     static nlohmann::json defaultApplication(const std::string& appId, const std::string& root);
 
@@ -91,6 +104,9 @@ private:
     LoopbackServer http_;
     AccountModel accounts_;
     std::unique_ptr<Impl> impl_;
+    std::unique_ptr<InformationNotices> notices_;
+    std::unique_ptr<SnsServices> sns_;
+    std::unique_ptr<WebContent> content_;
 };
 
 }  // namespace platform_server

@@ -4,13 +4,20 @@
 #include <stb_image_write.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <limits>
 
 #include "runtime/base/Error.h"
+
+extern "C" {
+void purrloft_stbi_set_allocation_limit(size_t bytes);
+size_t purrloft_stbi_allocation_limit(void);
+}
 
 namespace rt {
 
@@ -22,6 +29,24 @@ constexpr int64_t kMaxPixels = int64_t(1) << 28;
 void checkSize(int64_t w, int64_t h) {
     if (w < 0 || h < 0 || w * h > kMaxPixels) throw ArgumentError("Invalid bitmap size");
 }
+
+// Bounds every allocation of the reader while one picture decodes: at most 8 bytes a pixel
+// (16-bit RGBA) and a filter byte a row, plus room for the reader's small tables.
+class AllocationBound {
+public:
+    explicit AllocationBound(const DecodeLimits& limits) : before_(purrloft_stbi_allocation_limit()) {
+        const int64_t pixels = std::max<int64_t>(0, limits.maxPixels);
+        const int64_t rows = std::max(0, limits.maxHeight);
+        const int64_t bound = pixels > (INT64_MAX - rows - (1 << 20)) / 8 ? INT64_MAX : pixels * 8 + rows + (1 << 20);
+        purrloft_stbi_set_allocation_limit(static_cast<size_t>(bound));
+    }
+    ~AllocationBound() { purrloft_stbi_set_allocation_limit(before_); }
+    AllocationBound(const AllocationBound&) = delete;
+    AllocationBound& operator=(const AllocationBound&) = delete;
+
+private:
+    size_t before_;
+};
 
 void appendBytes(void* context, void* data, int size) {
     auto* out = static_cast<std::vector<uint8_t>*>(context);
@@ -82,18 +107,47 @@ void Bitmap::copyPixels(const Bitmap& source, int sx, int sy, int w, int h, int 
     }
 }
 
-Bitmap Bitmap::decode(const std::vector<uint8_t>& bytes, const std::string& name) {
+ImageHeader Bitmap::readHeader(const std::vector<uint8_t>& bytes) {
+    ImageHeader header;
+    if (bytes.empty() || bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max())) return header;
+    int w = 0, h = 0, channels = 0;
+    if (!stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels)) return header;
+    const auto startsWith = [&](std::initializer_list<uint8_t> signature) {
+        return bytes.size() >= signature.size() && std::equal(signature.begin(), signature.end(), bytes.begin());
+    };
+    if (startsWith({0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A})) header.format = "png";
+    else if (startsWith({0xFF, 0xD8, 0xFF})) header.format = "jpeg";
+    else if (startsWith({'G', 'I', 'F', '8'})) header.format = "gif";
+    else header.format = "other";
+    header.width = w;
+    header.height = h;
+    return header;
+}
+
+Bitmap Bitmap::decode(const std::vector<uint8_t>& bytes, const std::string& name, const DecodeLimits& limits) {
     if (bytes.empty()) throw Error("Cannot decode image " + name + ": no data");
     if (bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max())) {
         throw Error("Cannot decode image " + name + ": too large");
     }
+    const ImageHeader header = readHeader(bytes);
+    if (!header.format.empty() &&
+        (header.width > limits.maxWidth || header.height > limits.maxHeight ||
+         int64_t(header.width) * header.height > std::min(limits.maxPixels, kMaxPixels))) {
+        throw Error("Cannot decode image " + name + ": " + std::to_string(header.width) + " x " +
+                    std::to_string(header.height) + " pixels is too large");
+    }
     int w = 0, h = 0, channels = 0;
-    stbi_uc* pixels = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4);
+    stbi_uc* pixels = nullptr;
+    {
+        const AllocationBound bound(limits);
+        pixels = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4);
+    }
     if (!pixels) {
         const char* reason = stbi_failure_reason();
         throw Error("Cannot decode image " + name + ": " + (reason ? reason : "unknown format"));
     }
-    if (int64_t(w) * h > kMaxPixels) {
+    // The header and the image may disagree (a GIF's frame); the decoded size is checked too.
+    if (w > limits.maxWidth || h > limits.maxHeight || int64_t(w) * h > std::min(limits.maxPixels, kMaxPixels)) {
         stbi_image_free(pixels);
         throw Error("Cannot decode image " + name + ": too large");
     }
@@ -131,8 +185,11 @@ std::vector<uint8_t> Bitmap::encodeJpeg(int quality) const {
     return out;
 }
 
-void Bitmap::writePng(const std::string& path) const {
-    const std::vector<uint8_t> bytes = encodePng();
+void Bitmap::writePng(const std::string& path) const { writeImageFile(path, encodePng()); }
+
+void Bitmap::writeJpeg(const std::string& path, int quality) const { writeImageFile(path, encodeJpeg(quality)); }
+
+void Bitmap::writeImageFile(const std::string& path, const std::vector<uint8_t>& bytes) {
     namespace fs = std::filesystem;
     std::error_code ec;
     const fs::path target(path);

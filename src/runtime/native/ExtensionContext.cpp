@@ -1,6 +1,7 @@
 #include "runtime/native/ExtensionContext.h"
 
 #include "runtime/base/Error.h"
+#include "runtime/native/AdVolumeExtension.h"
 #include "runtime/native/FreeStorageExtension.h"
 
 namespace rt::native {
@@ -8,7 +9,8 @@ namespace rt::native {
 namespace {
 
 std::map<std::string, ExtensionContext::Factory> simulated() {
-    return {{FreeStorageExtension::ID, FreeStorageExtension::factory()}};
+    return {{FreeStorageExtension::ID, FreeStorageExtension::factory()},
+            {AdVolumeExtension::ID, AdVolumeExtension::factory()}};
 }
 
 std::map<std::string, ExtensionContext::Factory>& installed() {

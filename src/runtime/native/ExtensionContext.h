@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "runtime/data/Value.h"
+#include "runtime/signals/Signal.h"
 
 namespace rt::native {
 
@@ -32,6 +33,8 @@ public:
     // Throws IllegalOperationError once disposed; whatever the native side throws passes on.
     Value call(const std::string& function, const std::vector<Value>& args = {});
     void dispose();
+    // Status events of the native side: a code and a level.
+    Signal<const std::string&, const std::string&>& sigStatus() { return sigStatus_; }
     bool disposed() const { return !handler_; }
     const std::string& extensionId() const { return extensionId_; }
     const std::string& contextType() const { return contextType_; }
@@ -40,6 +43,7 @@ private:
     std::string extensionId_;
     std::string contextType_;
     Handler handler_;
+    Signal<const std::string&, const std::string&> sigStatus_;
 };
 
 }  // namespace rt::native

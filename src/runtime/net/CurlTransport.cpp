@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <mutex>
+#include <string>
 
 #include "runtime/base/Error.h"
 #include "runtime/net/RedirectPolicy.h"
@@ -16,6 +17,8 @@ struct CurlTransport::Transfer {
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
     Response response;
+    size_t maxBodyBytes = 0;  // 0: no cap
+    bool overCap = false;
     bool gotData = false;
     bool follow = true;
     bool redirect = false;  // the response being read is a 3xx
@@ -66,8 +69,13 @@ std::string upper(std::string s) {
 
 size_t CurlTransport::onBody(char* data, size_t size, size_t count, void* user) {
     auto* t = static_cast<Transfer*>(user);
-    t->response.body.append(data, size * count);
     t->gotData = true;
+    if (t->maxBodyBytes > 0 && t->response.body.size() + size * count > t->maxBodyBytes) {
+        // Returning less than given stops the transfer: nothing past the cap is read.
+        t->overCap = true;
+        return 0;
+    }
+    t->response.body.append(data, size * count);
     return size * count;
 }
 
@@ -112,6 +120,7 @@ CurlTransport::~CurlTransport() {
 void CurlTransport::start(Id id, const Request& request) {
     auto t = std::make_unique<Transfer>();
     t->id = id;
+    t->maxBodyBytes = request.maxBodyBytes;
     t->easy = curl_easy_init();
     if (!t->easy) throw Error("Cannot start an HTTP transfer");
     CURL* e = t->easy;
@@ -132,6 +141,9 @@ void CurlTransport::start(Id id, const Request& request) {
     curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, onHeader);
     curl_easy_setopt(e, CURLOPT_HEADERDATA, t.get());
     curl_easy_setopt(e, CURLOPT_PRIVATE, t.get());
+    // A declared length over the cap ends the transfer before its body.
+    if (request.maxBodyBytes > 0)
+        curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBodyBytes));
 
     std::string method = upper(request.method.empty() ? "GET" : request.method);
     if (method == "GET") {
@@ -201,6 +213,11 @@ void CurlTransport::finish(Transfer& t, int code, std::vector<Event>& events) {
     if (!t.refusal.empty()) {
         r.kind = ResultKind::Failed;
         r.message = t.refusal;
+        r.body.clear();
+        r.headers.clear();
+    } else if (t.overCap || c == CURLE_FILESIZE_EXCEEDED) {
+        r.kind = ResultKind::Failed;
+        r.message = "Response body larger than " + std::to_string(t.maxBodyBytes) + " bytes";
         r.body.clear();
         r.headers.clear();
     } else if (c != CURLE_OK) {

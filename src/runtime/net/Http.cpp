@@ -2,15 +2,20 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <exception>
+#include <string>
 
 #include "runtime/app/App.h"
+#include "runtime/app/ScriptedInput.h"
 #include "runtime/base/Error.h"
 
 namespace rt::net {
 
 namespace {
 Http* currentHttp = nullptr;
+
+constexpr auto AWAIT_IN_SCRIPTED_RUNS = std::chrono::seconds(2);
 
 bool isWebUrl(const std::string& url) {
     std::string head;
@@ -36,7 +41,17 @@ Http::Http(const TimeSource& clock, std::unique_ptr<Transport> transport)
 
 Http::Http(App& app, std::unique_ptr<Transport> transport) : Http(app.clock(), std::move(transport)) {
     app_ = &app;
-    hook_ = app.addFrameHook(FramePhase::Deliver, [this] { step(); });
+    const std::string cap = app.options().setting(KEY_MAX_BODY_BYTES);
+    if (!cap.empty()) {
+        // A setting that is no positive whole number keeps the default.
+        char* end = nullptr;
+        const unsigned long long bytes = std::strtoull(cap.c_str(), &end, 10);
+        if (end && *end == '\0' && cap[0] != '-') setMaxBodyBytes(static_cast<size_t>(bytes));
+    }
+    hook_ = app.addFrameHook(FramePhase::Deliver, [this] {
+        if (!awaited_.empty()) awaitInFlight();
+        step();
+    });
 }
 
 Http::~Http() {
@@ -54,11 +69,14 @@ Http::Id Http::request(const Request& request, Callback callback) {
     bool web = isWebUrl(request.url);
     bool safe = headersAreSafe(request.headers);
     bool start = web && safe;
-    transfers_.emplace(id, Transfer{std::move(callback), now, now, request.idleTimeoutMs, request.timeoutMs, start,
+    const size_t cap = request.maxBodyBytes > 0 ? request.maxBodyBytes : maxBodyBytes_;
+    transfers_.emplace(id, Transfer{std::move(callback), now, now, request.idleTimeoutMs, request.timeoutMs, cap, start,
                                     web ? "Invalid request header" : "Unsupported URL scheme"});
     if (start) {
         try {
-            transport_->start(id, request);
+            Request capped = request;
+            capped.maxBodyBytes = cap;
+            transport_->start(id, capped);
         } catch (const std::exception& e) {
             // The transfer could not be set up: it fails like any other, on the next step.
             auto& t = transfers_.at(id);
@@ -66,7 +84,22 @@ Http::Id Http::request(const Request& request, Callback callback) {
             t.refusal = e.what();
         }
     }
+    if (app_ && app_->scriptedInput() && transport_->waitsForIo() && transfers_.at(id).started)
+        awaited_[id] = std::chrono::steady_clock::now() + AWAIT_IN_SCRIPTED_RUNS;
     return id;
+}
+
+void Http::awaitInFlight() {
+    for (;;) {
+        const auto now = std::chrono::steady_clock::now();
+        for (auto it = awaited_.begin(); it != awaited_.end();) {
+            if (!transfers_.count(it->first) || now >= it->second) it = awaited_.erase(it);
+            else ++it;
+        }
+        if (awaited_.empty()) return;
+        transport_->wait(5);
+        step();
+    }
 }
 
 void Http::cancel(Id id) {
@@ -85,7 +118,16 @@ void Http::step() {
         auto it = transfers_.find(e.id);
         if (it == transfers_.end()) continue;
         it->second.lastDataMs = now;
-        if (e.done) finished.emplace_back(e.id, std::move(e.response));
+        if (!e.done) continue;
+        // Whatever the transport, an answer over the cap is a network error.
+        if (e.response.ok() && e.response.body.size() > it->second.maxBodyBytes) {
+            Response over;
+            over.kind = ResultKind::Failed;
+            over.message = "Response body larger than " + std::to_string(it->second.maxBodyBytes) + " bytes";
+            over.url = e.response.url;
+            e.response = std::move(over);
+        }
+        finished.emplace_back(e.id, std::move(e.response));
     }
     for (auto& [id, t] : transfers_) {
         if (std::any_of(finished.begin(), finished.end(), [&](const auto& f) { return f.first == id; })) continue;

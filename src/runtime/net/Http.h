@@ -2,6 +2,7 @@
 // The HTTP client: requests go out through a transport that the main loop steps (the Deliver
 // phase); time-outs run on the runtime clock; a callback is always called on a later step,
 // never inside request(). Request bodies and headers are never logged.
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -32,6 +33,14 @@ public:
     // The Http made last that still exists, or null.
     static Http* current();
 
+    // The body size cap of requests that name none: an answer with a longer body fails as a
+    // network error, and the transfer stops reading at the cap. The app's setting
+    // "net.max-body-bytes" sets it for the Http made on an app.
+    static constexpr size_t DEFAULT_MAX_BODY_BYTES = 8u << 20;
+    static constexpr const char* KEY_MAX_BODY_BYTES = "net.max-body-bytes";
+    size_t maxBodyBytes() const { return maxBodyBytes_; }
+    void setMaxBodyBytes(size_t bytes) { maxBodyBytes_ = bytes > 0 ? bytes : DEFAULT_MAX_BODY_BYTES; }
+
     // Starts a request; the callback gets exactly one response unless the request is cancelled.
     // A URL that is not http or https, or a header with a line break, fails without any I/O
     // (on the next step, as always).
@@ -54,16 +63,25 @@ private:
         double lastDataMs;
         double idleTimeoutMs;
         double timeoutMs;
+        size_t maxBodyBytes;
         bool started;  // false: refused before any I/O, failing on the next step
         std::string refusal;
     };
 
+    // A scripted run moves its clocks by the frame step however fast the frames go, so that
+    // answers land on the same frames every run, each frame first waits, in real time, for the
+    // transfers in flight: each for a couple of seconds at most in all (a silent server then
+    // times out on the runtime clock as anywhere).
+    void awaitInFlight();
+
     const TimeSource& clock_;
     std::unique_ptr<Transport> transport_;
+    std::map<Id, std::chrono::steady_clock::time_point> awaited_;
     App* app_ = nullptr;
     ScopedConnection hook_;
     std::map<Id, Transfer> transfers_;
     Id nextId_ = 1;
+    size_t maxBodyBytes_ = DEFAULT_MAX_BODY_BYTES;
 };
 
 }  // namespace rt::net

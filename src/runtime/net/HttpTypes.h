@@ -1,6 +1,7 @@
 #pragma once
 // What an HTTP request asks and what comes back: plain data shared by Http, its transports and
 // their callers.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -22,6 +23,8 @@ struct Request {
     // Give up when the whole transfer takes longer (0: never).
     double timeoutMs = 0;
     bool followRedirects = true;
+    // The most body bytes taken; a longer answer fails (0: the client's cap, see Http).
+    size_t maxBodyBytes = 0;
 
     // Adds a header (names are sent as given).
     Request& header(std::string name, std::string value) {

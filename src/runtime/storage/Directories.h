@@ -1,9 +1,10 @@
 #pragma once
-// The runtime's per-user folders. By default they follow XDG: the user directory is $HOME,
-// documents are its "Documents/", application storage is $XDG_DATA_HOME/purrloft/, the cache
-// $XDG_CACHE_HOME/purrloft/ and temporary files go to $TMPDIR (or /tmp). Given a root (the
-// program's --data-dir), every folder lies under it instead. Each path ends in "/"; nothing
-// here creates a folder (writes do).
+// The runtime's per-user folders. By default they follow XDG: application storage is
+// $XDG_DATA_HOME/purrloft/, the user directory its "user/" (beside the documents the game keeps
+// there) with documents in the user directory's "Documents/", pictures the folder
+// `xdg-user-dir PICTURES` names (else "Pictures/" of $HOME), the cache $XDG_CACHE_HOME/purrloft/
+// and temporary files go to $TMPDIR (or /tmp). Given a root (the program's --data-dir), every
+// folder lies under it instead. Each path ends in "/"; nothing here creates a folder (writes do).
 #include <optional>
 #include <string>
 
@@ -16,6 +17,8 @@ public:
 
     const std::string& userDirectory() const { return user_; }
     const std::string& documentsDirectory() const { return documents_; }
+    // Asks xdg-user-dir (started without a shell) on first use.
+    const std::string& picturesDirectory() const;
     const std::string& applicationStorageDirectory() const { return applicationStorage_; }
     const std::string& cacheDirectory() const { return cache_; }
     const std::string& temporaryDirectory() const { return temporary_; }
@@ -29,8 +32,10 @@ public:
 
 private:
     std::string root_;
+    std::string home_;
     std::string user_;
     std::string documents_;
+    mutable std::optional<std::string> pictures_;
     std::string applicationStorage_;
     std::string cache_;
     std::string temporary_;

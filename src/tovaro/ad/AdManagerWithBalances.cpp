@@ -1,21 +1,55 @@
 #include "tovaro/ad/AdManagerWithBalances.h"
 
-#include "runtime/anim/DelayedCall.h"
-#include "runtime/app/App.h"
+#include <exception>
+#include <optional>
+#include <string>
+
 #include "runtime/base/Error.h"
 #include "runtime/display/Quad.h"
+#include "tovaro/ad/AdSelfBanner.h"
+#include "tovaro/ad/AdmobBannerForAndroid.h"
+#include "tovaro/ad/AdmobBannerForIos.h"
+#include "tovaro/ad/BannerCycle.h"
+#include "tovaro/ad/balance/AdBalance.h"
+#include "tovaro/ad/balance/AdBalanceManager.h"
 #include "velvane/Director.h"
 #include "velvane/DirectorSprite.h"
+#include "velvane/development/Console.h"
 
 namespace tovaro {
 
 namespace {
 
+std::shared_ptr<AdBanner> createBanner(const std::string& adClass) {
+    if (adClass == AdBalance::ADMOB_BANNER_FOR_ANDROID) return std::make_shared<AdmobBannerForAndroid>();
+    if (adClass == AdBalance::ADMOB_BANNER_FOR_IOS) return std::make_shared<AdmobBannerForIos>();
+    return std::make_shared<AdSelfBanner>();
+}
+
 struct State {
-    bool showing = false;
-    int32_t refreshCount = 0;
+    bool initialized = false;
+    std::optional<velvane::WeightedRandomChoicer<std::string>> choicer;
     std::shared_ptr<rt::Quad> strip;
-    std::shared_ptr<rt::DelayedCall> autoRefresh;
+    std::unique_ptr<BannerCycle> cycle;
+
+    // One class drawn by weight and taken out of the chooser; the house banner once none is left.
+    std::shared_ptr<AdBanner> choose() {
+        if (choicer && choicer->length() > 0 && choicer->sumWeight() > 0) {
+            try {
+                const std::string adClass = choicer->choice();
+                choicer->remove(adClass);
+                return createBanner(adClass);
+            } catch (const std::exception& e) {
+                velvane::Console::log(std::string("banner source: ") + e.what());
+            }
+        }
+        return std::make_shared<AdSelfBanner>();
+    }
+
+    BannerCycle& banners() {
+        if (!cycle) cycle = std::make_unique<BannerCycle>([this] { return choose(); }, true);
+        return *cycle;
+    }
 };
 
 State& state() {
@@ -25,7 +59,6 @@ State& state() {
 
 void layStrip() {
     State& s = state();
-    if (s.strip) return;
     velvane::Director* director = velvane::Director::existing();
     velvane::DirectorSprite* root = director ? director->directorSprite() : nullptr;
     if (!root) return;
@@ -38,50 +71,60 @@ void layStrip() {
 
 bool AdManagerWithBalances::SHOW_AD = true;
 
-AdManagerWithBalances::AdManagerWithBalances() { throw rt::IllegalOperationError("インスタンスは作成できません"); }
+AdManagerWithBalances::AdManagerWithBalances() { throw rt::IllegalOperationError("インスタンスを生成できません"); }
 
 void AdManagerWithBalances::show() {
-    if (!SHOW_AD || state().showing) return;
-    layStrip();
-    state().showing = true;
+    if (!SHOW_AD) return;
+    State& s = state();
+    if (!s.initialized) {
+        layStrip();
+        // Built once a run: weights applied later count from the next run, through the cache.
+        s.choicer = AdBalanceManager::createChoicer();
+        s.initialized = true;
+    }
+    s.banners().show();
+}
+
+void AdManagerWithBalances::hide() {
+    if (state().cycle) state().cycle->hide();
+}
+
+void AdManagerWithBalances::refresh() {
+    if (state().cycle) state().cycle->refresh();
 }
 
 void AdManagerWithBalances::showOrRefresh() {
-    if (!SHOW_AD) return;
-    if (state().showing)
+    if (isShowBanner())
         refresh();
     else
         show();
 }
 
-void AdManagerWithBalances::hide() { state().showing = false; }
-
-void AdManagerWithBalances::refresh() {
-    if (state().showing) ++state().refreshCount;
-}
-
-void AdManagerWithBalances::startAutoRefresh(double seconds) {
-    rt::App* app = rt::App::current();
-    if (!app) return;
-    stopAutoRefresh();
-    state().autoRefresh = app->juggler().repeatCall([] { refresh(); }, seconds);
-}
+void AdManagerWithBalances::startAutoRefresh(double seconds) { state().banners().startAutoRefresh(seconds); }
 
 void AdManagerWithBalances::stopAutoRefresh() {
-    State& s = state();
-    if (!s.autoRefresh) return;
-    if (rt::App* app = rt::App::current()) app->juggler().remove(s.autoRefresh.get());
-    s.autoRefresh.reset();
+    if (state().cycle) state().cycle->stopAutoRefresh();
 }
 
-bool AdManagerWithBalances::isShowing() { return state().showing; }
-int32_t AdManagerWithBalances::refreshCount() { return state().refreshCount; }
+bool AdManagerWithBalances::isShowBanner() { return state().cycle && state().cycle->isShowBanner(); }
+
+std::shared_ptr<AdBanner> AdManagerWithBalances::currentBanner() {
+    return isShowBanner() ? state().cycle->current() : nullptr;
+}
+
+std::shared_ptr<AdBanner> AdManagerWithBalances::currentSource() {
+    return state().cycle ? state().cycle->current() : nullptr;
+}
+
 const std::shared_ptr<rt::Quad>& AdManagerWithBalances::blackStrip() { return state().strip; }
 
 void AdManagerWithBalances::resetForTest() {
-    stopAutoRefresh();
-    if (state().strip) state().strip->removeFromParent();
-    state() = State{};
+    State& s = state();
+    if (s.strip) s.strip->removeFromParent();
+    s.cycle.reset();
+    s.choicer.reset();
+    s.strip.reset();
+    s.initialized = false;
     SHOW_AD = true;
 }
 

@@ -80,6 +80,9 @@ void ServerRoots::validate() const {
     check(isSafeForCredentials(developmentRoot), KEY_DEVELOPMENT_ROOT, developmentRoot, credentials);
     check(isWellFormedRoot(webRoot), KEY_WEB_ROOT, webRoot, address);
     check(isWellFormedRoot(webWwwRoot), KEY_WEB_WWW_ROOT, webWwwRoot, address);
+    check(isSafeForCredentials(contentRoot), KEY_CONTENT_ROOT, contentRoot, credentials);
+    check(isSafeForCredentials(contentStorageRoot), KEY_CONTENT_STORAGE_ROOT, contentStorageRoot, credentials);
+    check(isSafeForCredentials(probeRoot), KEY_PROBE_ROOT, probeRoot, credentials);
 }
 
 ServerRoots ServerRoots::fromSettings(const std::map<std::string, std::string>& settings, ServerRoots base) {
@@ -91,6 +94,9 @@ ServerRoots ServerRoots::fromSettings(const std::map<std::string, std::string>& 
     take(KEY_DEVELOPMENT_ROOT, roots.developmentRoot);
     take(KEY_WEB_ROOT, roots.webRoot);
     take(KEY_WEB_WWW_ROOT, roots.webWwwRoot);
+    take(KEY_CONTENT_ROOT, roots.contentRoot);
+    take(KEY_CONTENT_STORAGE_ROOT, roots.contentStorageRoot);
+    take(KEY_PROBE_ROOT, roots.probeRoot);
     roots.validate();
     return roots;
 }

@@ -1,8 +1,9 @@
 #pragma once
-// The four server roots the platform client forms its addresses from. Each is a setting: the
+// The server roots the platform client forms its addresses from. Each is a setting: the
 // program reads them from its --set options, so a local server can stand in for the maker's.
 // Roots that carry tokens (the API root and the development root, which also serves the API)
-// must be HTTPS unless they point at this machine; a root names no user or password.
+// and the maker's content roots (its pages, its content storage, the network probe) must be
+// HTTPS unless they point at this machine; a root names no user or password.
 #include <map>
 #include <string>
 
@@ -13,11 +14,20 @@ struct ServerRoots {
     static constexpr const char* KEY_DEVELOPMENT_ROOT = "tovaro.development-root";
     static constexpr const char* KEY_WEB_ROOT = "tovaro.web-root";
     static constexpr const char* KEY_WEB_WWW_ROOT = "tovaro.web-www-root";
+    static constexpr const char* KEY_CONTENT_ROOT = "tovaro.content-root";
+    static constexpr const char* KEY_CONTENT_STORAGE_ROOT = "tovaro.content-storage-root";
+    static constexpr const char* KEY_PROBE_ROOT = "tovaro.probe-root";
 
     std::string apiRoot = "https://api.tovaro.example/";
     std::string developmentRoot = "http://127.0.0.1:8080/";
     std::string webRoot = "https://tovaro.example/";
     std::string webWwwRoot = "https://www.tovaro.example/";
+    // The maker's content host (help, second-game and afterword pages).
+    std::string contentRoot = "https://contents.orvel.example/";
+    // The folder of the maker's content storage (the mini-banner list and its pictures).
+    std::string contentStorageRoot = "https://storage.orvel.example/common/";
+    // The host of the network probe's "check.txt".
+    std::string probeRoot = "https://probe.orvel.example/";
 
     // The base roots with those that the settings name replaced; throws rt::ArgumentError
     // naming the setting when a root is not acceptable.

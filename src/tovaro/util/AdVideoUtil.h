@@ -1,20 +1,30 @@
 #pragma once
-// Rewarded video adverts and the volume of video adverts. Until the advert flows exist, no
-// video can be played and the volume is only kept.
+// The rewarded-video flow behind the fever offer: a network probe, then an AdMob rewarded
+// video, or an interstitial when the network is slow; its own dialogs when the video is
+// interrupted or fails; and the volume of video adverts. One flow runs at a time: a call while
+// one runs gets the running flow's future and starts nothing.
+#include <cstdint>
+
 #include "async/Future.h"
 
 namespace tovaro {
 
 class AdVideoUtil {
 public:
-    AdVideoUtil() = delete;
+    // Construction fails: the class has static members only.
+    AdVideoUtil();
 
-    // The sound volume of video adverts: 0 when muted, 1 otherwise.
+    // A future of a Boolean, settled exactly once and never with an error: true when the
+    // player earned the reward. allow_fail turns a failure into a reward.
+    static async::FuturePtr playIncentiveAd(bool allow_fail = false);
+    // Nothing on the desktop; elsewhere the volume extension's setVolume.
+    static void setVolume(double volume);
+    // setVolume(0) when mute, else setVolume(1).
     static void setVideoMute(bool mute);
-    static double videoVolume();
-    // A future of a Boolean: whether a video was watched; it never settles with an error.
-    static async::FuturePtr playIncentiveAd(bool allow_fail = false, bool disable_purchased_hide_ad = false);
-    // Tests: volume 1.
+
+    // The probe result of the running (or last) flow in ms, or -1.
+    static int32_t checkTime();
+    // Tests: no flow, no video source, a new volume client.
     static void resetForTest();
 };
 

@@ -6,6 +6,8 @@
 #include <fstream>
 
 #include "runtime/base/Error.h"
+#include "runtime/display/ImageDecoder.h"
+#include "support/Pictures.h"
 #include "support/TempDir.h"
 
 namespace rt {
@@ -66,6 +68,32 @@ TEST(BitmapTest, MalformedOrMissingFilesAreErrorsNamingTheFile) {
     }
 }
 
+TEST(BitmapTest, APictureDeclaringTooManyPixelsIsRefusedBeforeDecoding) {
+    // A PNG whose header claims 20000 x 20000 pixels, with no pixel data behind it.
+    auto header = [](uint32_t w, uint32_t h) {
+        std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+        for (uint32_t v : {w, h})
+            for (int shift = 24; shift >= 0; shift -= 8) png.push_back(static_cast<uint8_t>(v >> shift));
+        for (uint8_t b : {8, 6, 0, 0, 0, 0, 0, 0, 0}) png.push_back(b);
+        return png;
+    };
+    struct Case {
+        uint32_t w, h;
+        DecodeLimits limits;
+    };
+    for (const Case& c : {Case{20000, 20000, DecodeLimits{}}, Case{4097, 4096, ImageDecoder::downloadLimits()}}) {
+        try {
+            Bitmap::decode(header(c.w, c.h), "huge.png", c.limits);
+            ADD_FAILURE() << c.w << " x " << c.h << " was decoded";
+        } catch (const Error& e) {
+            EXPECT_NE(e.message().find("too large"), std::string::npos) << e.message();
+        }
+    }
+    const auto small = sample().encodePng();
+    EXPECT_EQ(Bitmap::decode(small, "small.png", DecodeLimits{1 << 14, 1 << 14, 15}).width(), 5);
+    EXPECT_THROW(Bitmap::decode(small, "small.png", DecodeLimits{1 << 14, 1 << 14, 14}), Error);
+}
+
 TEST(BitmapTest, PixelAccessAndCopiesAreClippedToTheBitmap) {
     Bitmap b(4, 4, 0xFF000000);
     EXPECT_EQ(b.getPixel(-1, 0), 0u);
@@ -86,6 +114,63 @@ TEST(BitmapTest, PixelAccessAndCopiesAreClippedToTheBitmap) {
 
     EXPECT_THROW(Bitmap(-1, 2), ArgumentError);
     EXPECT_THROW(Bitmap().encodePng(), Error);
+}
+
+TEST(BitmapTest, AGifGivesItsFirstFrameAndHeadersTellFormatAndSize) {
+    const auto gif = test::gifOfFrames(3, 2, {0xFF0000, 0x0000FF});
+    const Bitmap first = Bitmap::decode(gif, "two.gif");
+    ASSERT_EQ(first.width(), 3);
+    ASSERT_EQ(first.height(), 2);
+    EXPECT_EQ(first.getPixel(2, 1), 0xFFFF0000u);
+
+    struct Case {
+        std::vector<uint8_t> bytes;
+        ImageHeader header;
+    };
+    const Case cases[] = {
+        {gif, {"gif", 3, 2}},
+        {sample().encodePng(), {"png", 5, 3}},
+        {Bitmap(7, 4, 0xFF00FF00).encodeJpeg(), {"jpeg", 7, 4}},
+        {{'n', 'o', 'p', 'e'}, {"", 0, 0}},
+        {{}, {"", 0, 0}},
+    };
+    for (const Case& c : cases) {
+        const ImageHeader h = Bitmap::readHeader(c.bytes);
+        EXPECT_EQ(h.format, c.header.format);
+        EXPECT_EQ(h.width, c.header.width);
+        EXPECT_EQ(h.height, c.header.height);
+    }
+}
+
+// A hostile picture may claim a huge size in its header or carry image data that inflates far
+// beyond what its size needs; neither may reach the allocator.
+TEST(BitmapTest, PicturesBeyondTheLimitsAreRefusedBeforeTheirPixelsAreDecoded) {
+    const DecodeLimits small{64, 64, 64 * 32};
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"too wide", test::pngWithImageData(65, 1, 65 * 4 + 1), "too large"},
+        {"too tall", test::pngWithImageData(1, 65, 65 * 5), "too large"},
+        {"too many pixels", test::pngWithImageData(64, 64, 64 * 257), "too large"},
+        {"a claimed 1e9 x 1e9", test::pngWithImageData(1000000000, 1000000000, 10), "large"},
+        // 1 x 1 pixels whose data inflates to 2 MB: cut off at the reader's allocation bound.
+        {"inflating data", test::pngWithImageData(1, 1, 2 << 20), "memory"},
+    };
+    for (const Case& c : cases) {
+        try {
+            Bitmap::decode(c.bytes, "hostile.png", small);
+            ADD_FAILURE() << c.what << " was decoded";
+        } catch (const Error& e) {
+            EXPECT_NE(e.message().find(c.reason), std::string::npos) << c.what << ": " << e.message();
+            EXPECT_NE(e.message().find("hostile.png"), std::string::npos) << e.message();
+        }
+    }
+    // Within the limits the same kinds of file decode.
+    EXPECT_EQ(Bitmap::decode(test::pngWithImageData(64, 32, 32 * (64 * 4 + 1)), "fine.png", small).width(), 64);
+    EXPECT_EQ(Bitmap::decode(test::pngWithImageData(1, 1, 5), "one.png", small).getPixel(0, 0), 0u);
 }
 
 }  // namespace

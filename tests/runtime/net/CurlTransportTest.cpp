@@ -166,6 +166,23 @@ TEST_F(CurlTransportTest, ScriptedServerFaults) {
     EXPECT_EQ(missing->status, 404);
 }
 
+TEST_F(CurlTransportTest, ABodyOverTheCapIsCutOffAndFails) {
+    server.route("GET", "/big", [](const ReceivedRequest&) { return Reply::text(std::string(1 << 18, 'x')); });
+    server.route("GET", "/small", [](const ReceivedRequest&) { return Reply::text("test"); });
+    Request big = get("/big");
+    big.maxBodyBytes = 16;
+    auto cut = fetch(big);
+    ASSERT_TRUE(cut);
+    EXPECT_EQ(cut->kind, ResultKind::Failed);
+    EXPECT_TRUE(cut->body.empty());
+    Request small = get("/small");
+    small.maxBodyBytes = 16;
+    auto whole = fetch(small);
+    ASSERT_TRUE(whole);
+    EXPECT_TRUE(whole->succeeded());
+    EXPECT_EQ(whole->text(), "test");
+}
+
 TEST_F(CurlTransportTest, IdleTimeOutOnTheRuntimeClockWithASilentServer) {
     server.setFault("/cgi-bin/json", Fault::NoAnswer);
     std::optional<Response> got;

@@ -240,6 +240,31 @@ TEST_F(HttpTest, UnsafeRequestsFailWithoutAnyIO) {
     EXPECT_EQ(fake->requests().size(), 1u);
 }
 
+TEST_F(HttpTest, ABodyOverTheCapFailsAsANetworkError) {
+    http->setMaxBodyBytes(10);
+    struct Case {
+        size_t bodySize;
+        size_t requestCap;  // 0: the client's
+        bool ok;
+    };
+    const Case cases[] = {{10, 0, true}, {11, 0, false}, {4, 4, true}, {5, 4, false}, {11, 64, true}};
+    for (const auto& c : cases) {
+        fake->reply("", FakeTransport::ok(std::string(c.bodySize, 'x')));
+        Request r = get("https://x.example/big");
+        r.maxBodyBytes = c.requestCap;
+        std::optional<Response> got;
+        http->request(r, [&](const Response& res) { got = res; });
+        advance(0);
+        ASSERT_TRUE(got);
+        EXPECT_EQ(got->ok(), c.ok) << c.bodySize << " / " << c.requestCap;
+        EXPECT_EQ(fake->lastRequest().maxBodyBytes, c.requestCap ? c.requestCap : 10u);
+        if (!c.ok) {
+            EXPECT_EQ(got->kind, ResultKind::Failed);
+            EXPECT_TRUE(got->body.empty());
+        }
+    }
+}
+
 TEST_F(HttpTest, AThrowingCallbackDoesNotStrandTheOthers) {
     fake->replyAlways("", FakeTransport::ok("x"));
     int later = 0;
@@ -274,6 +299,21 @@ TEST(HttpAppTest, TheAppsFramesDeliverAndReportErrors) {
     app.stepFrame(10);
     EXPECT_EQ(got, "hello");
     EXPECT_EQ(uncaught, 1);
+}
+
+TEST(HttpAppTest, TheBodyCapIsASettingOfTheApp) {
+    rt::ManualClock clock;
+    const std::pair<const char*, size_t> cases[] = {
+        {"4096", 4096}, {"", Http::DEFAULT_MAX_BODY_BYTES}, {"-1", Http::DEFAULT_MAX_BODY_BYTES},
+        {"12kB", Http::DEFAULT_MAX_BODY_BYTES}, {"0", Http::DEFAULT_MAX_BODY_BYTES}};
+    for (const auto& [setting, cap] : cases) {
+        rt::AppOptions options;
+        options.headless = true;
+        if (*setting) options.settings[Http::KEY_MAX_BODY_BYTES] = setting;
+        rt::App app(options, &clock);
+        Http http(app, std::make_unique<FakeTransport>(clock));
+        EXPECT_EQ(http.maxBodyBytes(), cap) << setting;
+    }
 }
 
 }  // namespace

@@ -6,6 +6,9 @@
 #include <optional>
 #include <string>
 
+#include "runtime/storage/File.h"
+#include "support/TempDir.h"
+
 namespace {
 
 // Sets environment variables for one test and puts the old values back.
@@ -30,8 +33,9 @@ TEST(DirectoriesTest, FollowsXdgWithoutARoot) {
     ScopedEnv cache("XDG_CACHE_HOME", "/xdg/cache/");
     ScopedEnv tmp("TMPDIR", "/scratch");
     const rt::Directories d;
-    EXPECT_EQ(d.userDirectory(), "/home/u/");
-    EXPECT_EQ(d.documentsDirectory(), "/home/u/Documents/");
+    // Nothing of the game lies loose in the home directory.
+    EXPECT_EQ(d.userDirectory(), "/xdg/data/purrloft/user/");
+    EXPECT_EQ(d.documentsDirectory(), "/xdg/data/purrloft/user/Documents/");
     EXPECT_EQ(d.applicationStorageDirectory(), "/xdg/data/purrloft/");
     EXPECT_EQ(d.cacheDirectory(), "/xdg/cache/purrloft/");
     EXPECT_EQ(d.temporaryDirectory(), "/scratch/");
@@ -45,6 +49,7 @@ TEST(DirectoriesTest, XdgDefaultsWhenUnsetOrRelative) {
     ScopedEnv tmp("TMPDIR", "");
     const rt::Directories d;
     EXPECT_EQ(d.applicationStorageDirectory(), "/home/u/.local/share/purrloft/");
+    EXPECT_EQ(d.userDirectory(), "/home/u/.local/share/purrloft/user/");
     EXPECT_EQ(d.cacheDirectory(), "/home/u/.cache/purrloft/");
     EXPECT_EQ(d.temporaryDirectory(), "/tmp/");
 }
@@ -53,8 +58,8 @@ TEST(DirectoriesTest, EverythingUnderARoot) {
     ScopedEnv home("HOME", "/home/u");
     const rt::Directories d(std::string("/data/run"));
     EXPECT_EQ(d.root(), "/data/run/");
-    for (const std::string& dir : {d.userDirectory(), d.documentsDirectory(), d.applicationStorageDirectory(),
-                                   d.cacheDirectory(), d.temporaryDirectory()}) {
+    for (const std::string& dir : {d.userDirectory(), d.documentsDirectory(), d.picturesDirectory(),
+                                   d.applicationStorageDirectory(), d.cacheDirectory(), d.temporaryDirectory()}) {
         EXPECT_EQ(dir.rfind("/data/run/", 0), 0u) << dir;
         EXPECT_EQ(dir.back(), '/') << dir;
     }
@@ -70,6 +75,19 @@ TEST(DirectoriesTest, CurrentIsSettable) {
     rt::Directories::setCurrent(rt::Directories(std::string("/r")));
     EXPECT_EQ(current.cacheDirectory(), "/r/cache/") << "a reference taken earlier sees the change";
     rt::Directories::setCurrent(before);
+}
+
+// xdg-user-dir reads the user's folder settings; without a setting of its own the pictures go to
+// "Pictures" in the home folder.
+TEST(DirectoriesTest, PicturesGoWhereTheUsersFolderSettingsSay) {
+    const rt::test::TempDir home;
+    ScopedEnv homeEnv("HOME", home.path().c_str());
+    ScopedEnv config("XDG_CONFIG_HOME", nullptr);
+    EXPECT_EQ(rt::Directories().picturesDirectory(), home.path() + "/Pictures/");
+    rt::File::writeText(home.file(".config/user-dirs.dirs"), "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n");
+    const std::string configured = rt::Directories().picturesDirectory();
+    if (configured == home.path() + "/Pictures/") GTEST_SKIP() << "no xdg-user-dir here";
+    EXPECT_EQ(configured, home.path() + "/Bilder/");
 }
 
 }  // namespace

@@ -76,6 +76,50 @@ TEST(LoopbackServerTest, FaultsApplyPerPathAndAreUsedUp) {
     server.clearFaults();
 }
 
+TEST(LoopbackServerTest, PrefixRoutesAndBodyFaults) {
+    LoopbackServer server;
+    server.start();
+    server.routePrefix("GET", "/s/", [](const ReceivedRequest& r) { return Reply::text("store " + r.path); });
+    server.routePrefix("GET", "/s/special/", [](const ReceivedRequest&) { return Reply::text("longest"); });
+    server.route("GET", "/s/exact", [](const ReceivedRequest&) { return Reply::text("exact"); });
+    Client c;
+    EXPECT_EQ(c.send("GET", server.url("/s/PURRLOFT"))->text(), "store /s/PURRLOFT");
+    EXPECT_EQ(c.send("GET", server.url("/s/special/x"))->text(), "longest");
+    EXPECT_EQ(c.send("GET", server.url("/s/exact"))->text(), "exact");
+    EXPECT_EQ(c.send("POST", server.url("/s/PURRLOFT"))->status, 404);
+    server.setFault("/s/a", Fault::WrongBody, 0, 1);
+    server.setFault("/s/a", Fault::HugeBody, 5000, 1);
+    EXPECT_EQ(c.send("GET", server.url("/s/a"))->text(), "wrong answer");
+    EXPECT_EQ(c.send("GET", server.url("/s/a"))->text(), std::string(5000, 'x'));
+    EXPECT_EQ(c.send("GET", server.url("/s/a"))->text(), "store /s/a");
+}
+
+TEST(LoopbackServerTest, AHeldRequestIsAnsweredWhenReleased) {
+    LoopbackServer server;
+    server.start();
+    server.route("GET", "/check.txt", [](const ReceivedRequest&) { return Reply::text("test"); });
+    server.setFault("/check.txt", Fault::Hold, 0, 1);
+    Client c;
+    std::optional<rt::net::Response> got;
+    rt::net::Request r;
+    r.url = server.url("/check.txt");
+    c.http.request(r, [&](const rt::net::Response& res) { got = res; });
+    for (int i = 0; i < 3000 && server.numReceived() == 0; ++i) {
+        c.http.step();
+        c.http.wait(10);
+    }
+    ASSERT_EQ(server.numReceived(), 1u);
+    c.http.step();
+    EXPECT_FALSE(got);
+    server.releaseHeld();
+    for (int i = 0; i < 3000 && !got; ++i) {
+        c.http.step();
+        if (!got) c.http.wait(10);
+    }
+    ASSERT_TRUE(got);
+    EXPECT_EQ(got->text(), "test");
+}
+
 TEST(LoopbackServerTest, StopLetsHeldRequestsGoAndCanBeRepeated) {
     LoopbackServer server;
     server.start();

@@ -9,6 +9,7 @@
 #include "runtime/net/CurlTransport.h"
 #include "runtime/net/Http.h"
 #include "runtime/net/UrlEncoding.h"
+#include "tools/platform-server/ServerClient.h"
 
 namespace {
 
@@ -16,47 +17,7 @@ using nlohmann::json;
 using platform_server::PlatformServer;
 using platform_server::RpcFault;
 
-struct Client {
-    rt::ManualClock clock;
-    rt::net::Http http{clock, std::make_unique<rt::net::CurlTransport>()};
-
-    std::optional<rt::net::Response> send(rt::net::Request r) {
-        std::optional<rt::net::Response> got;
-        http.request(r, [&](const rt::net::Response& res) { got = res; });
-        for (int i = 0; i < 3000 && !got; ++i) {
-            http.step();
-            if (!got) http.wait(10);
-        }
-        return got;
-    }
-
-    std::optional<rt::net::Response> rpc(const PlatformServer& server, const std::string& service,
-                                         const std::string& method, json params, const std::string& token = "") {
-        rt::net::Request r;
-        r.method = "POST";
-        r.url = server.root() + "_jsonrpc/" + service;
-        r.header("Content-Type", "application/json-rpc");
-        if (!token.empty()) r.header("Authorization", "OAuth " + token);
-        r.body = json{{"method", method}, {"params", params}, {"id", 1404172800000}}.dump();
-        return send(r);
-    }
-
-    json result(const PlatformServer& server, const std::string& service, const std::string& method, json params,
-                const std::string& token = "") {
-        auto res = rpc(server, service, method, std::move(params), token);
-        EXPECT_TRUE(res && res->status == 200);
-        json reply = json::parse(res ? res->body : "null");
-        EXPECT_TRUE(reply["error"].is_null()) << reply.dump();
-        EXPECT_EQ(reply["id"], 1404172800000);
-        return reply["result"];
-    }
-
-    json error(const PlatformServer& server, const std::string& service, const std::string& method, json params,
-               const std::string& token = "") {
-        auto res = rpc(server, service, method, std::move(params), token);
-        return json::parse(res ? res->body : "null")["error"];
-    }
-};
+using Client = platform_server::test::Client;
 
 TEST(PlatformServerTest, AnswersTheApplicationRecordAndRecordsEachCall) {
     PlatformServer server;
@@ -86,8 +47,8 @@ TEST(PlatformServerTest, AccountsLogInRefreshAndExpire) {
     const std::string auth = c.result(server, "account", "publishAuthToken", {"PURRLOFT"});
     EXPECT_FALSE(auth.empty());
     json providers = c.result(server, "account", "listAuthProviders", {auth});
-    ASSERT_EQ(providers.size(), 2u);
-    EXPECT_EQ(providers[1]["name"], "email");
+    ASSERT_EQ(providers.size(), 4u);
+    EXPECT_EQ(providers[3]["name"], "email");
     EXPECT_EQ(c.result(server, "account", "getAppTokens", {auth}), json::object());
     EXPECT_EQ(c.error(server, "account", "loginWithMailPasswordCredentials", {auth, "neko@example.com", "wrong"})["code"],
               1201);
@@ -107,6 +68,38 @@ TEST(PlatformServerTest, AccountsLogInRefreshAndExpire) {
     EXPECT_EQ(c.error(server, "account", "getAppTokens", {"unknown"})["code"], 1100);
     c.result(server, "account", "sendForgotMail", {auth, "neko@example.com"});
     EXPECT_EQ(server.accounts().forgotMails(), std::vector<std::string>{"neko@example.com"});
+}
+
+TEST(PlatformServerTest, GetAppTokensTakesTheInstallTokenOrNullAsTheClientSendsIt) {
+    PlatformServer server;
+    server.start();
+    server.accounts().addUser("neko@example.com", "pw-1");
+    Client c;
+    const std::string auth = c.result(server, "account", "publishAuthToken", {"PURRLOFT"});
+    // An app that holds no install token yet sends null: not logged in, not a fault.
+    EXPECT_EQ(c.result(server, "account", "getAppTokens", json::array({nullptr})), json::object());
+    const json malformed[] = {json::array(), json::array({1}), json::array({auth, auth}), json::object(), json()};
+    for (const json& params : malformed)
+        EXPECT_EQ(c.error(server, "account", "getAppTokens", params)["code"], -32602) << params.dump();
+    EXPECT_EQ(c.error(server, "account", "getAppTokens", {"unknown"})["code"], 1100);
+    // The other calls' tokens: null is a broken login, as an unknown token is.
+    EXPECT_EQ(c.error(server, "account", "refreshAppTokens", json::array({nullptr}))["code"], 1103);
+    EXPECT_EQ(c.error(server, "account", "sendForgotMail", {nullptr, "neko@example.com"})["code"], 1100);
+    EXPECT_EQ(c.error(server, "account", "loginWithMailPasswordCredentials", {auth, "neko@example.com"})["code"],
+              -32602);
+    EXPECT_EQ(c.error(server, "account", "publishOnetimeLoginUrl", {auth})["code"], -32602);
+
+    // Logged in on the web pages: the install that comes back, and an app without one, get tokens.
+    EXPECT_FALSE(server.accounts().setWebLogin("nobody@example.com"));
+    ASSERT_TRUE(server.accounts().setWebLogin("neko@example.com"));
+    const json bound = c.result(server, "account", "getAppTokens", {auth});
+    EXPECT_EQ(bound["accessToken"], server.accounts().currentAccessToken(auth));
+    EXPECT_EQ(bound["authorizedProviders"], json::array({"email"}));
+    EXPECT_EQ(c.result(server, "account", "getAppTokens", {auth}), bound);
+    const json fresh = c.result(server, "account", "getAppTokens", json::array({nullptr}));
+    EXPECT_TRUE(fresh["accessToken"].is_string());
+    EXPECT_NE(fresh["accessToken"], bound["accessToken"]);
+    EXPECT_EQ(server.accounts().userOfAccessToken(fresh["accessToken"]), "neko@example.com");
 }
 
 TEST(PlatformServerTest, ScriptedFaultsPerMethod) {

@@ -211,9 +211,11 @@ TEST_F(AccountServiceTest, ProvidersAreListedOnceAndMailCallsSendTheirParameters
     ASSERT_TRUE(pump([&] { return list != nullptr; }));
     EXPECT_TRUE(list->hasTwitter());
     EXPECT_TRUE(list->hasMail());
-    EXPECT_FALSE(list->hasMixi());
+    EXPECT_TRUE(list->hasMixi());
     EXPECT_EQ(list->get("email")->forgotUrl(), server.root() + "forgot");
-    EXPECT_EQ(list->get("facebook"), nullptr);
+    ASSERT_TRUE(list->get("facebook"));
+    EXPECT_EQ(list->get("facebook")->url(), server.root() + "login/facebook?auth=" + auth);
+    EXPECT_EQ(list->get("myspace"), nullptr);
     std::shared_ptr<ProviderList> again;
     account.listAuthProviders([&](const std::shared_ptr<ProviderList>& l) { again = l; });
     EXPECT_EQ(again, list);

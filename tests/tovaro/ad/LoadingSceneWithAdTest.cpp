@@ -121,7 +121,7 @@ TEST_F(LoadingSceneWithAdTest, WaitsThreeTenthsOnTheStageThenShowsTheSceneWithTh
     director().replaceScene(scene);
     step(1);  // the switch: on the stage from here
     EXPECT_EQ(director().runningScene(), scene);
-    EXPECT_TRUE(AdManagerWithBalances::isShowing());
+    EXPECT_TRUE(AdManagerWithBalances::isShowBanner());
     step(8);  // its sleep of 0.3 s counted down
     EXPECT_EQ(director().runningScene(), scene);
     step(1);  // the next scene is built and requested

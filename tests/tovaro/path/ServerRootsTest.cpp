@@ -10,7 +10,8 @@ namespace {
 TEST(ServerRootsTest, DefaultsAreAcceptedAndProductionOnesAreHttps) {
     ServerRoots roots;
     EXPECT_NO_THROW(roots.validate());
-    for (const std::string& root : {roots.apiRoot, roots.webRoot, roots.webWwwRoot})
+    for (const std::string& root :
+         {roots.apiRoot, roots.webRoot, roots.webWwwRoot, roots.contentRoot, roots.contentStorageRoot, roots.probeRoot})
         EXPECT_EQ(root.rfind("https://", 0), 0u) << root;
 }
 
@@ -56,6 +57,21 @@ TEST(ServerRootsTest, SettingsReplaceRootsAndBadOnesAreRefused) {
         EXPECT_NE(e.message().find(ServerRoots::KEY_DEVELOPMENT_ROOT), std::string::npos) << e.message();
     }
     EXPECT_THROW(ServerRoots::fromSettings({{ServerRoots::KEY_WEB_ROOT, "https://web.example"}}), rt::ArgumentError);
+}
+
+TEST(ServerRootsTest, TheMakersContentIsReachedOverHttpsOrOnThisMachine) {
+    const std::pair<const char*, std::string ServerRoots::*> roots[] = {
+        {ServerRoots::KEY_CONTENT_ROOT, &ServerRoots::contentRoot},
+        {ServerRoots::KEY_CONTENT_STORAGE_ROOT, &ServerRoots::contentStorageRoot},
+        {ServerRoots::KEY_PROBE_ROOT, &ServerRoots::probeRoot}};
+    for (const auto& [key, member] : roots) {
+        EXPECT_EQ(ServerRoots::fromSettings({{key, "http://127.0.0.1:4567/content/"}}).*member,
+                  "http://127.0.0.1:4567/content/")
+            << key;
+        EXPECT_EQ(ServerRoots::fromSettings({{key, "https://cdn.example/x/"}}).*member, "https://cdn.example/x/") << key;
+        EXPECT_THROW(ServerRoots::fromSettings({{key, "http://cdn.example/x/"}}), rt::ArgumentError) << key;
+        EXPECT_THROW(ServerRoots::fromSettings({{key, "https://cdn.example/x"}}), rt::ArgumentError) << key;
+    }
 }
 
 }  // namespace

@@ -134,7 +134,7 @@ TEST_F(ConditionallyLoadingSceneTest, ASwitchToItLeavesTheHistoryAndTheBannerSho
                             SceneTransitionFactory::createFadeOutIn(0x000000, 0.1, 0, 0.1));
     step(20);
     EXPECT_TRUE(std::dynamic_pointer_cast<ConditionallyLoadingScene>(director().runningScene()));
-    EXPECT_TRUE(tovaro::AdManagerWithBalances::isShowing());
+    EXPECT_TRUE(tovaro::AdManagerWithBalances::isShowBanner());
     EXPECT_EQ(director().currentSceneAsStr(), current);
     EXPECT_EQ(director().prevSceneAsStr(), prev);
     EXPECT_EQ(director().prevPrevSceneAsStr(), prevPrev);

@@ -1,0 +1,7 @@
+#include "runtime/native/AdObject.h"
+
+namespace rt::native {
+
+AdObject::~AdObject() = default;
+
+}  // namespace rt::native
