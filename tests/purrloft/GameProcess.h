@@ -18,6 +18,7 @@
 #include "purrloft/ui/GetRentEffect.h"
 #include "purrloft/ui/MyScale9Texture.h"
 #include "purrloft/ui/OccurFeverEffect.h"
+#include "purrloft/tutorial/TutorialManager.h"
 #include "purrloft/ui/NotificationBoxManager.h"
 #include "purrloft/util/NotificationsUtil.h"
 #include "runtime/controls/Theme.h"
@@ -54,6 +55,7 @@ inline void forgetGameProcess() {
     MoneyScene::occurWorkFever = false;
     MoneyScene::needShowAdVideo = false;
     NotificationBoxManager::resetForTest();
+    TutorialManager::resetForTest();
     MyScale9Texture::reset();
     GetRentEffect::resetForTest();
     OccurFeverEffect::resetForTest();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "purrloft/PurrloftTestApp.h"
+#include "purrloft/tutorial/TutorialManager.h"
 #include "purrloft/ui/GlobalTab.h"
 
 namespace purrloft::test {
@@ -18,6 +19,8 @@ protected:
         flags.push_back(FlagId::TUTORIAL_END_APART_INTRO);
         saveWithFlags(flags);
         launch();
+        // The screens' own behaviour, without tutorial steps over them.
+        TutorialManager::suspendForTest(true);
         step(2);
     }
 

@@ -60,9 +60,11 @@ TEST_F(PurrloftTest, TheFirstSceneFollowsTheProgressFlags) {
         const char* music;
     };
     const Case cases[] = {
-        {{FlagId::COMPLETE_PAY_OFF, FlagId::COMPLETE_OPENING, FlagId::TUTORIAL_END_APART_INTRO}, "EndingScene", false, ""},
-        {{FlagId::COMPLETE_PAY_OFF, FlagId::SECOND_GAME}, "EndingScene", false, ""},
-        {{FlagId::SECOND_GAME, FlagId::COMPLETE_OPENING}, "SecondOpeningScene", false, ""},
+        // The ending and the second opening start their own music.
+        {{FlagId::COMPLETE_PAY_OFF, FlagId::COMPLETE_OPENING, FlagId::TUTORIAL_END_APART_INTRO}, "EndingScene", false,
+         "bgm_ending"},
+        {{FlagId::COMPLETE_PAY_OFF, FlagId::SECOND_GAME}, "EndingScene", false, "bgm_ending"},
+        {{FlagId::SECOND_GAME, FlagId::COMPLETE_OPENING}, "SecondOpeningScene", false, "bgm_kurage"},
         {{FlagId::SECOND_GAME, FlagId::COMPLETE_SECOND_OPENING, FlagId::COMPLETE_OPENING,
           FlagId::TUTORIAL_END_APART_INTRO},
          "MoneyScene", true, "bgm_main"},
