@@ -11,8 +11,11 @@
 #include "purrloft/resources/BF_ui_font.h"
 #include "purrloft/resources/CharaAnimBundleHolder.h"
 #include "purrloft/resources/GameVariant.h"
+#include "purrloft/resources/OccurFeverAnimAssetHolder.h"
 #include "purrloft/resources/SoundHolder.h"
 #include "purrloft/scenes/money/MoneyScene.h"
+#include "purrloft/scenes/money/MovieFeverWindow.h"
+#include "purrloft/share/ShareUtil.h"
 #include "purrloft/ui/AddResidentEffect.h"
 #include "purrloft/ui/FeverBackgroundEffect.h"
 #include "purrloft/ui/GetRentEffect.h"
@@ -54,6 +57,8 @@ inline void forgetGameProcess() {
     IntervalFunctions::resetForTest();
     MoneyScene::occurWorkFever = false;
     MoneyScene::needShowAdVideo = false;
+    MovieFeverWindow::resetForTest();
+    ShareUtil::resetForTest();
     NotificationBoxManager::resetForTest();
     TutorialManager::resetForTest();
     MyScale9Texture::reset();
@@ -63,6 +68,7 @@ inline void forgetGameProcess() {
     AddResidentEffect::resetForTest();
     NotificationsUtil::resetForTest();
     CharaAnimBundleHolder::resetForTest();
+    OccurFeverAnimAssetHolder::resetForTest();
     GameVariant::resetForTest();
     SoundHolder::resetForTest();
     BF_level_font::destory();

@@ -111,6 +111,8 @@ TEST_F(GlobalTabTest, TheBuildingTabWaitsOnBlackForTheResidentsRunningItsJobOnce
 
 TEST_F(GlobalTabTest, TheBuildingTabGoesOnWithoutResidentsOnceTheirLoadHasFailedForGood) {
     launchOnMoneyScreen();
+    // The conversion of the launch must be over, so that the failures go to the reload.
+    for (int i = 0; i < 500 && CharaAnimBundleHolder::isLoading(); ++i) step();
     rt::VectorAnimConverter::injectFailures(CharaAnimBundleHolder::MAX_RETRY + 1);
     CharaAnimBundleHolder::reload();
     tapTab("manshon");
