@@ -14,7 +14,7 @@
 #include "tovaro/RpcTestApp.h"
 #include "tovaro/display/LoadingIcon.h"
 #include "velvane/Director.h"
-#include "velvane/display/button/IButton.h"
+#include "support/TapOn.h"
 #include "velvane/display/Scene.h"
 
 namespace tovaro::test {
@@ -54,17 +54,7 @@ protected:
         EXPECT_TRUE(pump([&] { return scene->isActive() || returned.size() > before; }));
         return scene;
     }
-    // A tap in the middle of the object (of a button's own area), as the player gives it.
-    void tapOn(const rt::DisplayObjectPtr& object) {
-        ASSERT_TRUE(object);
-        if (auto* button = dynamic_cast<velvane::IButton*>(object.get())) {
-            const rt::Point p = object->localToGlobal({button->buttonWidth() / 2, button->buttonHeight() / 2});
-            headless->tap(p.x, p.y);
-            return;
-        }
-        const rt::Rectangle r = object->getBounds(&headless->stage());
-        headless->tap(r.x + r.width / 2, r.y + r.height / 2);
-    }
+    void tapOn(const rt::DisplayObjectPtr& object) { rt::test::tapOn(*headless, object); }
     // Frames until the running scene is the given one and its transition is over.
     bool shows(const velvane::ScenePtr& scene) {
         return pump([&] { return director().isRunningScene() && director().runningScene() == scene && scene->isActive(); });

@@ -185,57 +185,68 @@ TEST_F(ShareSceneTest, TheTickedNetworksGetTheTextOrThePictureInRowOrder) {
 }
 
 TEST_F(ShareSceneTest, EachFaultFillsItsNetworksLineAndTheOthersGoOn) {
-    logIn("neko@example.com", "pw-1", {"twitter", "mixi", "facebook", "email"});
+    const std::vector<std::string> all = {"twitter", "mixi", "facebook", "email"};
+    logIn("neko@example.com", "pw-1", all);
     struct Case {
         const char* method;
+        const char* provider;
         RpcFault fault;
-        std::string line;      // of the failure alert; empty: all succeed
-        bool facebookLinked;   // after the share
+        std::string message;  // after the code in the failure line; empty: every post succeeds
+        bool stillLinked;
     };
     const Case cases[] = {
-        {"publishMessage", RpcFault::error(1500, "maintenance"), "facebookでのシェアに失敗しました。（1500:maintenance）\n", true},
-        {"publishMessage", RpcFault::of(RpcFault::Kind::Status500), "facebookでのシェアに失敗しました。（0:HTTP request error）\n", true},
-        {"publishMessage", RpcFault::error(1008, "facebook is not linked"),
-         "facebookでのシェアに失敗しました。（1008:facebook is not linked）\n", false},
-        {"publishMessage", RpcFault::error(1102, "access token expired"), "", true},
+        {"publishMessage", "facebook", RpcFault::error(1500, "maintenance"), "1500:maintenance", true},
+        {"publishMessage", "facebook", RpcFault::of(RpcFault::Kind::Status500), "0:HTTP request error", true},
+        {"publishMessage", "facebook", RpcFault::error(1008, "facebook is not linked"), "1008:facebook is not linked", false},
+        {"postMixiVoice", "mixi", RpcFault::error(1006, "mixi is not linked"), "1006:mixi is not linked", false},
+        {"updateStatus", "twitter", RpcFault::error(1007, "twitter is not linked"), "1007:twitter is not linked", false},
+        // The tokens are refreshed or fetched again and the post repeated.
+        {"publishMessage", "facebook", RpcFault::error(1102, "access token expired"), "", true},
+        {"updateStatus", "twitter", RpcFault::error(1101, "unknown access token"), "", true},
     };
     int n = 0;
     for (const Case& c : cases) {
+        AccountService::instance().setAuthorizedProviders(all);
         server.failMethod(c.method, c.fault);
-        auto scene = open("投稿" + std::to_string(++n), record(true, false, true));
+        const std::string text = "投稿" + std::to_string(++n);
+        auto scene = open(text, record(true, true, true));
         const size_t posted = server.sns().posts().size();
         const auto outcome = share(*scene);
-        if (c.line.empty()) {
-            EXPECT_EQ(outcome.first, "完了");
-            EXPECT_EQ(server.sns().posts().size(), posted + 2);
+        if (c.message.empty()) {
+            EXPECT_EQ(outcome.first, "完了") << c.method << " " << outcome.second;
+            EXPECT_EQ(server.sns().posts().size(), posted + 3);
         } else {
-            EXPECT_EQ(outcome, (std::pair<std::string, std::string>{"エラー", c.line})) << c.line;
-            // Twitter's post went through all the same, and the text may be shared again.
-            EXPECT_EQ(server.sns().posts().size(), posted + 1);
-            EXPECT_NE(ShareScene::lastShareText(), "投稿" + std::to_string(n));
+            const std::string line = std::string(c.provider) + "でのシェアに失敗しました。（" + c.message + "）\n";
+            EXPECT_EQ(outcome, (std::pair<std::string, std::string>{"エラー", line}));
+            // The other networks' posts went through all the same, and the text may be shared again.
+            EXPECT_EQ(server.sns().posts().size(), posted + 2) << line;
+            EXPECT_NE(ShareScene::lastShareText(), text);
         }
-        EXPECT_EQ(static_cast<bool>(box(*scene, "facebook")), c.facebookLinked) << c.line;
+        // A network withdrawn by its code shows as not linked in the rebuilt rows.
+        EXPECT_EQ(static_cast<bool>(box(*scene, c.provider)), c.stillLinked) << c.method;
         EXPECT_TRUE(noIndicator());
         director().popScene();
         ASSERT_TRUE(shows(first));
-        AccountService::instance().setAuthorizedProviders(std::vector<std::string>{"twitter", "mixi", "facebook", "email"});
     }
 }
 
 TEST_F(ShareSceneTest, ABrokenLoginShowsItsDialogAlthoughThePostsHaveNone) {
-    logIn("neko@example.com", "pw-1", {"twitter", "email"});
-    auto scene = open("T", record(true, false, false));
-    server.accounts().revokeAppTokens();
-    server.failMethod("updateStatus", RpcFault::error(1100, "invalid login"));
-    tapOn(scene->getChildByName("share"));
-    ASSERT_TRUE(pump([&] { return dialogShown(); }));
-    EXPECT_EQ(dialogMessage(), "ログイン状態が不正な状態になっています。お手数ですが再度、ログインをし直してください");
-    closeDialog();
-    ASSERT_TRUE(pump([&] { return dialogShown(); }));
-    EXPECT_EQ(dialogMessage(), "twitterでのシェアに失敗しました。（1100:invalid login）\n");
-    closeDialog();
-    EXPECT_FALSE(AccountService::instance().isLogin());
-    EXPECT_FALSE(box(*scene, "twitter"));
+    for (const int code : {1100, 1103, 401}) {
+        logIn("neko" + std::to_string(code) + "@example.com", "pw-1", {"twitter", "email"});
+        auto scene = open("T" + std::to_string(code), record(true, false, false));
+        server.failMethod("updateStatus", RpcFault::error(code, "invalid login"));
+        tapOn(scene->getChildByName("share"));
+        ASSERT_TRUE(pump([&] { return dialogShown(); }));
+        EXPECT_EQ(dialogMessage(), "ログイン状態が不正な状態になっています。お手数ですが再度、ログインをし直してください");
+        closeDialog();
+        ASSERT_TRUE(pump([&] { return dialogShown(); }));
+        EXPECT_EQ(dialogMessage(), "twitterでのシェアに失敗しました。（" + std::to_string(code) + ":invalid login）\n");
+        closeDialog();
+        EXPECT_FALSE(AccountService::instance().isLogin());
+        EXPECT_FALSE(box(*scene, "twitter"));
+        director().popScene();
+        ASSERT_TRUE(shows(first));
+    }
 }
 
 TEST_F(ShareSceneTest, ALoginFromAnUnlinkedRowTicksItWhateverItsOutcome) {

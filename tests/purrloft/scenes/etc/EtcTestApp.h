@@ -11,7 +11,7 @@
 #include "runtime/app/SystemBrowser.h"
 #include "runtime/controls/ListItemRenderer.h"
 #include "runtime/render/Renderer.h"
-#include "velvane/display/button/IButton.h"
+#include "support/TapOn.h"
 
 namespace purrloft::test {
 
@@ -73,17 +73,7 @@ protected:
         const rt::Rectangle r = row->getBounds(&headless->stage());
         headless->tap(r.x + r.width / 2, r.y + r.height / 2);
     }
-    // A tap in the middle of a button's own area, or of the object.
-    void tapOn(const rt::DisplayObjectPtr& object) {
-        ASSERT_TRUE(object);
-        if (auto* button = dynamic_cast<velvane::IButton*>(object.get())) {
-            const rt::Point p = object->localToGlobal({button->buttonWidth() / 2, button->buttonHeight() / 2});
-            headless->tap(p.x, p.y);
-            return;
-        }
-        const rt::Rectangle r = object->getBounds(&headless->stage());
-        headless->tap(r.x + r.width / 2, r.y + r.height / 2);
-    }
+    void tapOn(const rt::DisplayObjectPtr& object) { rt::test::tapOn(*headless, object); }
     size_t pushSounds() const { return countPlayed("se_mouseover"); }
     std::string shot(const std::string& name) {
         const std::filesystem::path dir = std::filesystem::path(PURRLOFT_BUILD_ASSET_DIR) / ".." / ".." / "test-shots";
