@@ -26,9 +26,9 @@ void generateSounds(const Context& ctx);
 void generatePlatformAssets(const Context& ctx);
 // The introduction scene's character atlas "CharaIntro".
 void generateIntroAssets(const Context& ctx);
-// The advertising pictures (AdArt).
-void generateAdAssets(const Context& ctx);
 // The interface controls' default look (controls/theme.*).
 void generateControlsTheme(const Context& ctx);
+// The advertising pictures (AdArt).
+void generateAdAssets(const Context& ctx);
 
 }  // namespace assetgen

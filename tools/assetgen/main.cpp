@@ -25,8 +25,8 @@ int main(int argc, char** argv) {
         assetgen::generateSounds(ctx);
         assetgen::generatePlatformAssets(ctx);
         assetgen::generateIntroAssets(ctx);
-        assetgen::generateAdAssets(ctx);
         assetgen::generateControlsTheme(ctx);
+        assetgen::generateAdAssets(ctx);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "assetgen: %s\n", e.what());
         return 1;

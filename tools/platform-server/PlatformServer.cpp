@@ -194,7 +194,8 @@ void PlatformServer::setApplication(const std::string& appId, nlohmann::json rec
 }
 
 nlohmann::json PlatformServer::defaultApplication(const std::string& appId, const std::string& root) {
-    return {{"name", appId},
+    // This game's record carries its own name; other ids answer with theirs.
+    return {{"name", appId == "PURRLOFT" ? "ロフトン" : appId},
             {"id", appId},
             {"url", root + "s/" + appId},
             {"iconUrl", root + "img/" + appId + ".png"},

@@ -22,6 +22,24 @@ bool same(const std::optional<async::Completer>& pending, const async::Completer
 
 }  // namespace
 
+struct AdmobRewardVideo::LoadListeners {
+    rt::Connection loaded, failed;
+    void remove() {
+        loaded.disconnect();
+        failed.disconnect();
+    }
+};
+
+struct AdmobRewardVideo::PlayListeners {
+    bool rewarded = false;
+    rt::Connection opened, reward, closed;
+    void remove() {
+        opened.disconnect();
+        reward.disconnect();
+        closed.disconnect();
+    }
+};
+
 std::string AdmobRewardVideo::adUnitId() {
     const bool android = velvane::OsUtil::isAndroid(), ios = velvane::OsUtil::isIos();
     if (Platform::isDevelopment()) return android ? TEST_UNIT_ANDROID : ios ? TEST_UNIT_IOS : "";
@@ -46,17 +64,13 @@ async::FuturePtr AdmobRewardVideo::preload(double timeout) {
     if (preloadCompleter_) return preloadCompleter_->future();
     const async::Completer completer;
     preloadCompleter_ = completer;
-    // Each preload has its own pair of listeners; they go with the next loaded or failed event.
-    struct Listeners {
-        rt::Connection loaded, failed;
-        void remove() {
-            loaded.disconnect();
-            failed.disconnect();
-        }
-    };
-    auto listeners = std::make_shared<Listeners>();
-    auto settle = [weak = weak_from_this(), completer, listeners](const AdEvent& e, bool loaded) {
-        listeners->remove();
+    // The listeners go with the next loaded or failed event; a later load replaces them.
+    if (loadListeners_) loadListeners_->remove();
+    loadListeners_ = std::make_shared<LoadListeners>();
+    auto listeners = loadListeners_;
+    auto settle = [weak = weak_from_this(), completer, weakListeners = std::weak_ptr(listeners)](const AdEvent& e,
+                                                                                                 bool loaded) {
+        if (auto l = weakListeners.lock()) l->remove();
         auto self = weak.lock();
         if (!self || !same(self->preloadCompleter_, completer)) return;
         self->preloadCompleter_.reset();
@@ -107,26 +121,26 @@ async::FuturePtr AdmobRewardVideo::play(double preloadTimeout) {
             [completer](const async::Any& e) { completer.completeError(e); });
         return completer.future();
     }
-    struct Watch {
-        bool rewarded = false;
-        rt::Connection opened, reward, closed;
-        void remove() {
-            opened.disconnect();
-            reward.disconnect();
-            closed.disconnect();
-        }
-    };
-    auto watch = std::make_shared<Watch>();
+    if (playListeners_) playListeners_->remove();
+    playListeners_ = std::make_shared<PlayListeners>();
+    auto watch = playListeners_;
+    const std::weak_ptr<PlayListeners> weakWatch = watch;
     watch->opened = rewardedVideoAd_->on(AdEventType::OPENED).add([](const AdEvent&) {});
-    watch->reward = rewardedVideoAd_->on(AdEventType::REWARDED).add([watch](const AdEvent&) { watch->rewarded = true; });
-    watch->closed = rewardedVideoAd_->on(AdEventType::CLOSED).add([weak = weak_from_this(), watch, completer](const AdEvent& e) {
-        watch->remove();
-        if (auto self = weak.lock()) self->sigEndPlay_.dispatch(watch->rewarded);
-        if (watch->rewarded)
-            completer.complete(true);
-        else
-            completer.completeError(e);
+    watch->reward = rewardedVideoAd_->on(AdEventType::REWARDED).add([weakWatch](const AdEvent&) {
+        if (auto w = weakWatch.lock()) w->rewarded = true;
     });
+    watch->closed =
+        rewardedVideoAd_->on(AdEventType::CLOSED).add([weak = weak_from_this(), weakWatch, completer](const AdEvent& e) {
+            auto w = weakWatch.lock();
+            if (!w) return;
+            w->remove();
+            const bool rewarded = w->rewarded;
+            if (auto self = weak.lock()) self->sigEndPlay_.dispatch(rewarded);
+            if (rewarded)
+                completer.complete(true);
+            else
+                completer.completeError(e);
+        });
     try {
         rewardedVideoAd_->show();
     } catch (const std::exception& e) {

@@ -31,10 +31,16 @@ public:
     const std::shared_ptr<rt::native::RewardedVideoAd>& rewardedVideoAd() const { return rewardedVideoAd_; }
 
 private:
+    // The listeners of the latest load and of the playing video; the callbacks hold them weakly.
+    struct LoadListeners;
+    struct PlayListeners;
+
     bool initialized_ = false;
     std::shared_ptr<rt::native::RewardedVideoAd> rewardedVideoAd_;
     std::optional<async::Completer> preloadCompleter_;
     rt::Signal<bool> sigEndPlay_;
+    std::shared_ptr<LoadListeners> loadListeners_;
+    std::shared_ptr<PlayListeners> playListeners_;
 };
 
 }  // namespace tovaro
