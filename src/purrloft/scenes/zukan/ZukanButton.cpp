@@ -1,12 +1,15 @@
 #include "purrloft/scenes/zukan/ZukanButton.h"
 
 #include "purrloft/model/GameService.h"
+#include "purrloft/resources/BF_standard_font.h"
 #include "purrloft/scenes/zukan/TextureCharaIconHelper.h"
 #include "purrloft/ui/MyScale9Texture.h"
 #include "runtime/app/App.h"
+#include "runtime/base/Number.h"
 #include "runtime/controls/Scale9Image.h"
 #include "runtime/display/Image.h"
 #include "velvane/animation/TweenBuilder.h"
+#include "velvane/display/helper/TextFieldBuilder.h"
 
 namespace purrloft {
 
@@ -46,6 +49,21 @@ ZukanButton::ZukanButton(const ResidentInfo& residentInfo)
 }
 
 ZukanButton::~ZukanButton() = default;
+
+std::string ZukanButton::calloutText() const {
+    const std::string number = "No." + rt::numberToString(info.id);
+    if (!$g().checkFind(info.id)) return number + " ？？？？？";
+    return number + " " + info.name + "\n" + info.explain;
+}
+
+rt::controls::CalloutPtr ZukanButton::showCallout(rt::controls::Callout::Direction direction) {
+    auto text = velvane::TextFieldBuilder::build(calloutText(), 200, 120)
+                    .fontName(BF_standard_font::name())
+                    .fontSize(12)
+                    .color(0x000000)
+                    .toTextField();
+    return rt::controls::Callout::show(text, *this, direction);
+}
 
 void ZukanButton::scaleTo(double scale) {
     if (curTween_)

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "purrloft/model/gamedata/ResidentInfo.h"
+#include "runtime/controls/Callout.h"
 #include "purrloft/ui/SpriteButtonES.h"
 
 namespace rt {
@@ -21,6 +22,12 @@ public:
     ~ZukanButton() override;
 
     const ResidentInfo& info;
+
+    // A callout pointing that way from the cell: the kind's number, and once found its name and
+    // description. Nothing in the game shows it.
+    rt::controls::CalloutPtr showCallout(rt::controls::Callout::Direction direction);
+    // The callout's text.
+    std::string calloutText() const;
     const std::shared_ptr<rt::Sprite>& skinSprite() const { return skinSprite_; }
     const std::shared_ptr<rt::Image>& icon() const { return icon_; }
 

@@ -236,7 +236,7 @@ TEST_F(OpeningSceneTest, ARefusedNameLeavesTheEntryOpenForAnotherTry) {
 TEST_F(OpeningSceneTest, TheSecondOpeningKeepsTheNameSellsTheOldBuildingAndRenamesItAtTheEnd) {
     launchStory();
     ud().playerName = "たろう";
-    ud().apartName = "たろうハイツ";
+    ud().apartName = "もこもこ荘";
     const double startDate = ud().startDate;
     saveWithFlags({FlagId::COMPLETE_OPENING, FlagId::TUTORIAL_END_APART_INTRO, FlagId::SECOND_GAME});
     launchStory();
@@ -251,7 +251,7 @@ TEST_F(OpeningSceneTest, TheSecondOpeningKeepsTheNameSellsTheOldBuildingAndRenam
         if (scene->isWaitingTap()) tapBackground();
         return scene->okButton() != nullptr;
     }, 60));
-    EXPECT_EQ(scene->keiyakusho()->textGoods()->text().find("代金\u3000金9999垓G と たろうハイツ\n"),
+    EXPECT_EQ(scene->keiyakusho()->textGoods()->text().find("代金\u3000金9999垓G と もこもこ荘\n"),
               std::string("品名\u3000マンション\n").size());
     ASSERT_TRUE(nameField());
     EXPECT_EQ(nameField()->text(), "たろう");
@@ -260,11 +260,13 @@ TEST_F(OpeningSceneTest, TheSecondOpeningKeepsTheNameSellsTheOldBuildingAndRenam
     EXPECT_EQ(scene->keiyakusho()->textPlayerName()->text(), "（乙）たろう");
 
     EXPECT_FALSE(ud().flags[FlagId::COMPLETE_SECOND_OPENING]);
-    EXPECT_EQ(ud().apartName, "たろうハイツ");
+    EXPECT_EQ(ud().apartName, "もこもこ荘");
     EXPECT_EQ(ud().startDate, startDate);
     playToTheEnd();
     EXPECT_TRUE(ud().flags[FlagId::COMPLETE_SECOND_OPENING]);
-    EXPECT_NE(ud().apartName, "たろうハイツ");
+    ASSERT_TRUE(ud().apartName);
+    EXPECT_NE(ud().apartName, "もこもこ荘");
+    EXPECT_NE(ud().apartName->find("たろう"), std::string::npos);
     EXPECT_NEAR(ud().startDate, velvane::DateSource::currentDate(), 2000);
     EXPECT_GT(ud().startDate, startDate);
 }

@@ -27,8 +27,9 @@ protected:
         launchStory(os);
         ud().playerName = "たろう";
         ud().apartName = "たろうハイツ";
+        // The money screen's notice of the second game already read.
         saveWithFlags({FlagId::COMPLETE_OPENING, FlagId::TUTORIAL_END_APART_INTRO, FlagId::COMPLETE_PAY_OFF,
-                       FlagId::COMPLETE_ENDING});
+                       FlagId::COMPLETE_ENDING, FlagId::COMPLETE_INFO_URA_MODE});
         launchStory(os);
         ASSERT_TRUE(waitForScene("MoneyScene"));
         ud().level->setGold(gold);

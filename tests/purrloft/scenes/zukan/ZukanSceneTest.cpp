@@ -62,6 +62,15 @@ TEST_F(ZukanSceneTest, FoundKindsShowInColourTheOthersAsSilhouettesThreeToARow) 
     EXPECT_EQ(cells[3]->y(), cells[0]->y() + 80 + 18);
     EXPECT_LT(cells[0]->x(), cells[1]->x());
 
+    // The cell's callout, which nothing in the game opens.
+    EXPECT_EQ(cells[1]->calloutText(), "No.1 ？？？？？");
+    EXPECT_EQ(cells[5]->calloutText(),
+              "No.5 " + ResidentInfoHolder::getData(5).name + "\n" + ResidentInfoHolder::getData(5).explain);
+    auto callout = cells[5]->showCallout(rt::controls::Callout::Direction::DOWN);
+    ASSERT_TRUE(callout);
+    EXPECT_EQ(callout->direction(), rt::controls::Callout::Direction::DOWN);
+    callout->close();
+
     // Cells far outside the view are hidden once the grid scrolls.
     book->scrollContainer()->setVerticalScrollPosition(book->scrollContainer()->maxVerticalScrollPosition());
     step();
