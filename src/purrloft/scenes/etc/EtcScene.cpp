@@ -86,6 +86,7 @@ void EtcScene::initDisplay() {
 void EtcScene::initAfterDisplay() {
     sigSceneActive().add([this](const velvane::ScenePtr&) {
         if (const auto& strip = Purrloft::darkQuad()) strip->setVisible(true);
+        pushPending_ = false;
         if (tabHidden_) {
             tabHidden_ = false;
             if (GlobalTab::instance) GlobalTab::instance->show();
@@ -103,6 +104,9 @@ void EtcScene::onChange() {
 }
 
 void EtcScene::pushScene(velvane::ScenePtr scene, bool hideTab) {
+    // One screen at a time: another entry chosen in the moment before the push waits for the menu.
+    if (pushPending_) return;
+    pushPending_ = true;
     if (hideTab && GlobalTab::instance) {
         GlobalTab::instance->hide();
         tabHidden_ = true;
@@ -113,6 +117,7 @@ void EtcScene::pushScene(velvane::ScenePtr scene, bool hideTab) {
 }
 
 void EtcScene::selectEntry(const std::string& key) {
+    if (pushPending_) return;
     if (key == "debug") return pushScene(velvane::make<DebugScene>(), false);
     if (key == "zukan") return pushScene(velvane::make<ZukanScene>(), false);
     if (key == "sound") return pushScene(velvane::make<SoundSettingScene>(), false);

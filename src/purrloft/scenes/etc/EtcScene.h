@@ -43,6 +43,7 @@ private:
 
     rt::controls::ListPtr list_;
     bool tabHidden_ = false;
+    bool pushPending_ = false;
 };
 
 }  // namespace purrloft

@@ -100,6 +100,15 @@ TEST_F(EtcSceneTest, EachScreenEntryPushesItsScreenAndTheMenuCanBeChosenFromAgai
         }
     }
     EXPECT_TRUE(opened.empty());
+    // A second entry chosen in the moment before the push opens nothing more.
+    menu->selectEntry("zukan");
+    menu->selectEntry("games");
+    menu->selectEntry("sound");
+    ASSERT_TRUE(shown<ZukanScene>());
+    advance(0.5);
+    EXPECT_TRUE(running<ZukanScene>());
+    EXPECT_EQ(director().stackScenes().size(), 1u);
+    EXPECT_TRUE(opened.empty());
 }
 
 TEST_F(EtcSceneTest, TheBrowserEntriesOpenTheirPagesEachTimeTheyAreChosen) {
