@@ -37,6 +37,13 @@ bool AccountModel::bindInstall(const std::string& authToken, const std::string& 
     return true;
 }
 
+bool AccountModel::setWebLogin(const std::string& mail) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!mail.empty() && users_.count(mail) == 0) return false;
+    webLogin_ = mail;
+    return true;
+}
+
 bool AccountModel::linkProvider(const std::string& authToken, const std::string& provider) {
     std::lock_guard<std::mutex> lock(mutex_);
     auto it = installs_.find(authToken);
@@ -75,14 +82,6 @@ std::vector<std::string> AccountModel::providersOf(const std::string& mail) cons
 bool AccountModel::takeOnetimeLogin(const std::string& token) {
     std::lock_guard<std::mutex> lock(mutex_);
     return onetimeLogins_.erase(token) > 0;
-}
-
-
-bool AccountModel::setWebLogin(const std::string& mail) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    if (!mail.empty() && users_.count(mail) == 0) return false;
-    webLogin_ = mail;
-    return true;
 }
 
 void AccountModel::expireAccessTokens() {

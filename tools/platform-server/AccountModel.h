@@ -40,15 +40,15 @@ public:
     // Logs the install in as that user (as a provider login finished in a browser would).
     // Returns false for an unknown install or user.
     bool bindInstall(const std::string& authToken, const std::string& mail);
-    // Links a provider to the install, as its login page does: a logged-in account gains the
-    // provider; otherwise the install logs in as a new account of that provider alone. False
-    // for an unknown install or provider.
-    bool linkProvider(const std::string& authToken, const std::string& provider);
     // The mail user logged in on the platform's web pages, as a player is who comes back to the
     // app through its login address; empty: nobody. From then on "getAppTokens" logs an install
     // that is not logged in as that user, also an app that holds no install token yet (it gets a
     // new install). Returns false for an unknown user.
     bool setWebLogin(const std::string& mail);
+    // Links a provider to the install, as its login page does: a logged-in account gains the
+    // provider; otherwise the install logs in as a new account of that provider alone. False
+    // for an unknown install or provider.
+    bool linkProvider(const std::string& authToken, const std::string& provider);
     // From now on every access token issued so far is refused with 1102.
     void expireAccessTokens();
     // Forgets every app token (refresh tokens included): later calls get 1103 / 401.
@@ -99,8 +99,8 @@ private:
     std::map<std::string, Install> installs_;
     std::set<std::string> expired_;
     std::vector<std::string> forgotMails_;
-    std::set<std::string> onetimeLogins_;
     std::string webLogin_;
+    std::set<std::string> onetimeLogins_;
     unsigned long serial_ = 0;
 };
 

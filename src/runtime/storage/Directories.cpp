@@ -74,6 +74,7 @@ Directories::Directories(const std::optional<std::string>& root) {
     if (root && !root->empty()) {
         root_ = withSlash(*root);
         user_ = root_ + "user/";
+        home_ = user_;
         documents_ = user_ + "Documents/";
         pictures_ = user_ + "Pictures/";
         applicationStorage_ = root_ + "storage/";
@@ -94,6 +95,7 @@ Directories::Directories(const std::optional<std::string>& root) {
 
 const std::string& Directories::picturesDirectory() const {
     if (!pictures_) {
+        // The user's own pictures folder, not the game's user directory.
         const std::string xdg = xdgPicturesDirectory(home_);
         pictures_ = xdg.empty() ? home_ + "Pictures/" : xdg;
     }

@@ -32,7 +32,7 @@ public:
 
 private:
     std::string root_;
-    std::string home_;
+    std::string home_;  // where the user's own folders (pictures) are looked for
     std::string user_;
     std::string documents_;
     mutable std::optional<std::string> pictures_;

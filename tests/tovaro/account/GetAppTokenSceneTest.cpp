@@ -38,8 +38,8 @@ protected:
     void openLoginScene() {
         const size_t before = server.calls("getAppTokens").size();
         director().replaceScene(velvane::make<GetAppTokenScene>());
-        ASSERT_TRUE(pump([&] { return server.calls("getAppTokens").size() > before; }));
         EXPECT_EQ(LoadingIcon::numConnection(), 1);
+        ASSERT_TRUE(pump([&] { return server.calls("getAppTokens").size() > before; }));
     }
     bool nextSceneRuns() {
         return pump([&] { return dynamic_cast<NextScene*>(director().runningScene().get()) != nullptr; }, 200);
@@ -69,6 +69,10 @@ TEST_F(GetAppTokenSceneTest, AFaultGoesOnToTheNextSceneOnceItsDialogIsClosed) {
     };
     for (const auto& [fault, message] : cases) {
         AccountService::resetForTest();
+        // Another caller's indicator, shown as the fault arrives: the policy hid the scene's, so
+        // the scene hides nothing more.
+        AccountService::instance().sigFault().addOnce(
+            [](const std::string&, const std::string&) { LoadingIcon::show(); });
         server.failMethod("getAppTokens", fault);
         openLoginScene();
         ASSERT_TRUE(pump([&] { return dialogShown(); }));
@@ -79,7 +83,8 @@ TEST_F(GetAppTokenSceneTest, AFaultGoesOnToTheNextSceneOnceItsDialogIsClosed) {
         EXPECT_TRUE(dynamic_cast<GetAppTokenScene*>(director().runningScene().get())) << message;
         closeDialog();
         EXPECT_TRUE(nextSceneRuns()) << message;
-        EXPECT_EQ(LoadingIcon::numConnection(), 0);
+        EXPECT_EQ(LoadingIcon::numConnection(), 1);
+        LoadingIcon::hide();
         // A later fault of the account service no longer moves any scene.
         const auto shown = director().runningScene();
         AccountService::instance().sigFault().dispatch("1500", "later");
