@@ -111,6 +111,19 @@ TEST_F(EtcSceneTest, EachScreenEntryPushesItsScreenAndTheMenuCanBeChosenFromAgai
     EXPECT_TRUE(opened.empty());
 }
 
+TEST_F(EtcSceneTest, ATabChosenBeforeTheScreenIsPushedKeepsItsBars) {
+    launchOn("Desktop");
+    auto menu = openMenu();
+    ASSERT_TRUE(menu);
+    menu->selectEntry("share");
+    tapTab("money");
+    advance(2);
+    EXPECT_EQ(runningSceneName(), "MoneyScene");
+    EXPECT_TRUE(director().stackScenes().empty());
+    EXPECT_TRUE(tabShown());
+    EXPECT_TRUE(Purrloft::darkQuad()->visible());
+}
+
 TEST_F(EtcSceneTest, TheBrowserEntriesOpenTheirPagesEachTimeTheyAreChosen) {
     launchOn("Desktop");
     auto menu = openMenu();
