@@ -17,6 +17,7 @@
 #include "tovaro/path/PlatformWebUrl.h"
 #include "tovaro/sns/ShareScene.h"
 #include "tovaro/util/GameTextUtil.h"
+#include "velvane/display/transition/SceneTransitionFactory.h"
 #include "velvane/native_stage/XStageText.h"
 #include "velvane/util/NativeApplicationUtil.h"
 
@@ -149,6 +150,23 @@ TEST_F(EtcSceneTest, TheBrowserEntriesOpenTheirPagesEachTimeTheyAreChosen) {
         EXPECT_EQ(menu->list()->selectedIndex(), -1) << key;
         EXPECT_EQ(director().runningScene(), menu) << key;
     }
+}
+
+TEST_F(EtcSceneTest, TheNoticesEntryOpensTheNoticeListWithTheTabBarAway) {
+    launchOnMoneyScreen();
+    auto etc = openMenu();
+    ASSERT_TRUE(etc);
+    // Later than any banner that the tab switch showed over the entry.
+    advance(4);
+    choose(*etc, "info");
+    advance(1);
+    EXPECT_TRUE(std::dynamic_pointer_cast<tovaro::InfomationScene>(director().runningScene()));
+    EXPECT_GT(GlobalTab::instance->y(), GlobalTab::INIT_Y);
+
+    director().popScene(velvane::SceneTransitionFactory::createSlideToRight(0.2));
+    advance(1);
+    EXPECT_EQ(director().runningScene(), etc);
+    EXPECT_EQ(GlobalTab::instance->y(), GlobalTab::INIT_Y);
 }
 
 TEST_F(EtcSceneTest, TheSecondGameHasItsOwnHelpPage) {
