@@ -359,7 +359,7 @@ TEST_F(PurrloftTest, TheReleasePresetKeepsEveryDeveloperToolOff) {
     advance(0.5);
     auto etc = std::dynamic_pointer_cast<EtcScene>(director().runningScene());
     ASSERT_TRUE(etc);
-    EXPECT_EQ(etc->list()->getChildByName("debug"), nullptr);
+    for (const auto& item : etc->list()->dataProvider()->items()) EXPECT_NE(item.data.toString(), "debug");
 }
 
 TEST_F(PurrloftTest, ASecondLaunchLoadsTheSaveAndCreditsTheTimeInBetween) {
