@@ -36,6 +36,7 @@
 #include "runtime/controls/Theme.h"
 #include "runtime/display/Quad.h"
 #include "runtime/display/Stage.h"
+#include "runtime/display/TextField.h"
 #include "runtime/render/Renderer.h"
 #include "tovaro/Platform.h"
 #include "tovaro/account/GetAppTokenScene.h"
@@ -118,6 +119,9 @@ void Purrloft::onFrameworkReady() {
     tovaro::Platform::setAutoSave(false);
     BF_level_font::load();
     BF_standard_font::load();
+    // Texts that name a device font draw with the standard font: it is plain (no outline) and holds
+    // the whole JIS set that server texts such as notices may use.
+    rt::TextField::setDefaultFont(BF_standard_font::name());
     tovaro::Platform::init(setting_, BF_level_font::name(), BF_standard_font::name());
     tovaro::StatfsUtil::alertLowCapacity();
     BF_slump::load();
@@ -229,9 +233,13 @@ void Purrloft::showInfomationThenLottery() {
 }
 
 void Purrloft::getInfomation(std::function<void()> onComplete) {
-    if (popupInfoManager_) return;
+    // One popup run at a time, also while its notices are still being fetched: two runs would
+    // show the same notices twice.
+    if (popupInfoManager_ || infomationRequested_) return;
+    infomationRequested_ = true;
     tovaro::InfomationService::instance().getImportantInfomation(
-        [this, onComplete](const std::vector<std::shared_ptr<tovaro::Infomation>>& infos) {
+        [this, onComplete](const tovaro::InfomationService::Infomations& infos) {
+            infomationRequested_ = false;
             auto manager = std::make_shared<PopupInfomationManger>(infos);
             popupInfoManager_ = manager;
             $d().addActor(manager);
@@ -240,7 +248,8 @@ void Purrloft::getInfomation(std::function<void()> onComplete) {
                 popupInfoManager_.reset();
             });
         },
-        [onComplete] {
+        [this, onComplete] {
+            infomationRequested_ = false;
             if (onComplete) onComplete();
         });
 }

@@ -1,5 +1,6 @@
 #include "purrloft/scenes/money/MoneyScene.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "purrloft/model/GameService.h"
@@ -47,6 +48,8 @@
 #include "velvane/sound/XSoundManager.h"
 #include "velvane/util/NativeApplicationUtil.h"
 #include "async/Futures.h"
+#include "runtime/app/SystemBrowser.h"
+#include "runtime/data/Bitmap.h"
 
 namespace purrloft {
 
@@ -280,7 +283,44 @@ bool MoneyScene::isEnableMiniBanner() const {
     return value.toString() != installed;
 }
 
-void MoneyScene::addMiniBanner() { tovaro::MiniBannerCreator::initialize(); }
+void MoneyScene::addMiniBanner() {
+    std::weak_ptr<MoneyScene> weak = selfAs<MoneyScene>();
+    // Each answer comes later: only a screen still shown takes it.
+    const auto activeScene = [weak]() -> std::shared_ptr<MoneyScene> {
+        auto scene = weak.lock();
+        return scene && !scene->disposed_ && scene->isActive() ? scene : nullptr;
+    };
+    tovaro::MiniBannerCreator::initialize()->then([activeScene](const async::Any&) {
+        if (!activeScene()) return;
+        const rt::Value banners = tovaro::MiniBannerCreator::choiceBanner(2);
+        for (size_t i = 0; i < banners.asArray().size(); ++i) {
+            const rt::Value banner = banners.at(i);
+            tovaro::MiniBannerCreator::getBannerImage(banner)->then([activeScene, banner, i](const async::Any& picture) {
+                const auto scene = activeScene();
+                const auto* bitmap = picture.tryAs<std::shared_ptr<rt::Bitmap>>();
+                if (scene && bitmap && *bitmap) scene->showMiniBanner(i, banner, **bitmap);
+            });
+        }
+    });
+}
+
+void MoneyScene::showMiniBanner(size_t index, const rt::Value& banner, const rt::Bitmap& picture) {
+    auto button = std::make_shared<velvane::ImageButton>("banner" + rt::numberToString(static_cast<double>(index)),
+                                                         rt::Texture::fromBitmap(picture));
+    const std::string url = banner.get("url").isString() ? banner.get("url").asString() : std::string();
+    // Only web addresses leave for the browser.
+    button->sigTouch().add([url](const velvane::VelvaneButtonPtr&) { rt::SystemBrowser::navigateToURL(url); });
+    // Its width and, in proportion, its height: the picture's pixels are its points.
+    const double scale = MINI_BANNER_WIDTH / std::max(1, picture.width());
+    button->setScale(scale);
+    button->setPosition(5 + 157 * static_cast<double>(index), 300);
+    auto marker = tovaro::MiniBannerCreator::createSelfAdImage();
+    marker->setPosition(284, 0);
+    marker->setScale(2);
+    button->addChild(marker);
+    miniBannerContainer_->addChild(button);
+    miniBannerButtons_.push_back(button);
+}
 
 }  // namespace purrloft
 

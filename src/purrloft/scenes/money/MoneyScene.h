@@ -13,6 +13,7 @@
 #include "velvane/display/button/ImageButton.h"
 
 namespace rt {
+class Bitmap;
 class Tween;
 class VectorAnimClip;
 }  // namespace rt
@@ -37,6 +38,7 @@ public:
     // Where the fever's stars burst from.
     static constexpr double FEVER_CENTER_X = 160;
     static constexpr double FEVER_CENTER_Y = 200;
+    static constexpr double MINI_BANNER_WIDTH = 163;
 
     static bool occurWorkFever;
     static bool needShowAdVideo;
@@ -79,6 +81,7 @@ private:
     void waitForApplicationInit();
     bool isEnableMiniBanner() const;
     void addMiniBanner();
+    void showMiniBanner(size_t index, const rt::Value& banner, const rt::Bitmap& picture);
     std::string maxGoldText() const;
     // Runs fn later only while this screen has not been disposed.
     std::function<void()> whileAlive(std::function<void(MoneyScene&)> fn);
