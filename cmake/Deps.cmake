@@ -7,6 +7,8 @@ pkg_check_modules(MPG123 REQUIRED IMPORTED_TARGET libmpg123)
 pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
 pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
 pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)
+# The web view's HTML5 parser.
+pkg_check_modules(GUMBO REQUIRED IMPORTED_TARGET gumbo)
 # Local notifications on the desktop go to the freedesktop notification service through it.
 pkg_check_modules(LIBNOTIFY REQUIRED IMPORTED_TARGET libnotify)
 find_package(CURL REQUIRED)

@@ -1,4 +1,4 @@
-/* The one translation unit that compiles the stb image reader and writer. */
+/* The one translation unit that compiles the stb image reader and writer and the rectangle packer. */
 #include <stddef.h>
 #include <stdint.h>
 #include <stdlib.h>
@@ -26,3 +26,5 @@ static void* purrloft_stbi_realloc(void* block, size_t bytes) {
 #define STBI_FAILURE_USERMSG
 #include <stb_image.h>
 #include <stb_image_write.h>
+#define STB_RECT_PACK_IMPLEMENTATION
+#include <stb_rect_pack.h>

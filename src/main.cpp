@@ -5,6 +5,7 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "purrloft/Purrloft.h"
 #include "runtime/app/App.h"
@@ -19,8 +20,19 @@
 #include "runtime/sound/SoundMixer.h"
 
 int main(int argc, char** argv) {
+    rt::AppOptions options;
     try {
-        rt::App app(rt::AppOptions::parse(argc, argv));
+        options = rt::AppOptions::parse(argc, argv);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "purrloft: %s\n%s", e.what(), rt::AppOptions::usage());
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(rt::AppOptions::usage(), stdout);
+        return 0;
+    }
+    try {
+        rt::App app(std::move(options));
         // Declared after the app and before the game, so they outlive the game and go before the app.
         rt::SoundMixer sound(app, rt::SoundMixer::createDefaultBackend(app));
         rt::net::Http http(app, std::make_unique<rt::net::CurlTransport>());

@@ -11,6 +11,7 @@
 #include "velvane/Director.h"
 #include "velvane/DirectorSprite.h"
 #include "velvane/delay/DelayedFunctionCaller.h"
+#include "velvane/native_stage/StageTextHelper.h"
 
 namespace velvane {
 
@@ -42,6 +43,8 @@ void fitInto(int sw, int sh) {
         r->setViewPort(s.viewPort);
         r->setStageSize(width, height);
     }
+    // The native fields lie over the stage in screen pixels: they move with it.
+    StageTextHelper::followViewPort();
 }
 }  // namespace
 

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "PurrloftTestApp.h"
 #include <cmath>
+#include <csignal>
+
+#include "PurrloftTestApp.h"
 
 #include "purrloft/dev/TimeSettingScene.h"
 #include "purrloft/model/gamedata/RoomInfo.h"
@@ -262,18 +264,43 @@ TEST_F(PurrloftTest, TheBackKeySavesOnlyInTheMainScreens) {
     EXPECT_EQ(*saves, 2);
 }
 
-TEST_F(PurrloftTest, ExitingSavesOnTheDesktopSimulator) {
-    launch();
-    const auto saves = countSaves();
-    headless->app().requestExit();
-    EXPECT_EQ(*saves, 1);
-}
-
-TEST_F(PurrloftTest, ExitingDoesNotSaveOnADevice) {
-    launch(DebugSettingHolder::RELEASE, "iPhone OS 17.0 iPhone15,2");
-    const auto saves = countSaves();
-    headless->app().requestExit();
-    EXPECT_EQ(*saves, 0);
+// A phone sends the app to the background before it ends it, so every path keeps the progress
+// made since the last save, whether the window is closed or the process is told to end.
+TEST_F(PurrloftTest, ClosingTheWindowAndEndingSignalsSaveOnEveryPath) {
+    enum class End { CloseWindow, Sigint, Sigterm };
+    const std::pair<const char*, End> cases[] = {
+        {"Desktop", End::CloseWindow},
+        {"Linux 4.4 (Android 12)", End::CloseWindow},
+        {"iPhone OS 17.0 iPhone15,2", End::CloseWindow},
+        {"iPad OS 17.0 iPad13,1", End::CloseWindow},
+        {"iPod touch OS 15.7 iPod9,1", End::CloseWindow},
+        {"Desktop", End::Sigterm},
+        {"Linux 4.4 (Android 12)", End::Sigint},
+        {"iPhone OS 17.0 iPhone15,2", End::Sigterm},
+    };
+    for (const auto& [os, end] : cases) {
+        const std::string what = std::string(os) + " / " + std::to_string(static_cast<int>(end));
+        endProcess();
+        dataDir = std::make_unique<rt::test::TempDir>("purrloft-game");
+        launch(DebugSettingHolder::RELEASE, os);
+        const auto saves = countSaves();
+        ud().flags[FlagId::DONE_FIRST_ROOM_BONUS] = true;
+        rt::App& app = headless->app();
+        if (end == End::CloseWindow) {
+            app.requestExit();
+        } else {
+            const int signal = end == End::Sigint ? SIGINT : SIGTERM;
+            const int from = app.frameCount();
+            app.addFrameHook(rt::FramePhase::AfterDraw, [&app, from, signal] {
+                if (app.frameCount() == from + 3) std::raise(signal);
+            });
+            EXPECT_EQ(app.run(), 128 + signal) << what;
+        }
+        // The emulator's exiting event saves once more after the deactivation.
+        EXPECT_EQ(*saves, std::string(os) == "Desktop" ? 2 : 1) << what;
+        launch(DebugSettingHolder::RELEASE, os);
+        EXPECT_TRUE(ud().flags[FlagId::DONE_FIRST_ROOM_BONUS]) << what;
+    }
 }
 
 TEST_F(PurrloftTest, ActivationBringsTheNoticesAndThenTheFeverLottery) {

@@ -1,6 +1,7 @@
 #pragma once
-// Packs rectangles into a sheet of fixed width (skyline, lowest top first), for atlas sheets
-// and glyph sheets.
+// Packs rectangles into a sheet of fixed width (stb_rect_pack's skyline, bottom-left first), for
+// atlas sheets and glyph sheets.
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -16,6 +17,9 @@ public:
     };
 
     RectPacker(int width, int maxHeight);
+    ~RectPacker();
+    RectPacker(const RectPacker&) = delete;
+    RectPacker& operator=(const RectPacker&) = delete;
 
     // Places one rectangle; nullopt when it does not fit in what is left.
     std::optional<Position> insert(int width, int height);
@@ -29,16 +33,11 @@ public:
                                                         int* usedHeight = nullptr);
 
 private:
-    struct Segment {
-        int x, y, width;
-    };
-    // The top a rectangle would have if its left edge stood at segment i; -1 when it does not fit.
-    int fitAt(size_t i, int width, int height) const;
+    struct Skyline;
 
     int width_;
-    int maxHeight_;
     int usedHeight_ = 0;
-    std::vector<Segment> skyline_;
+    std::unique_ptr<Skyline> skyline_;
 };
 
 }  // namespace assetgen

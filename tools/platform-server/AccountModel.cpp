@@ -8,7 +8,13 @@ namespace platform_server {
 
 namespace {
 const char* const PROVIDERS[] = {"twitter", "mixi", "facebook", "email"};
-}
+
+// What the client sends each method: that many parameters, in the order of the account Parts.
+const std::pair<const char*, size_t> PARAM_COUNTS[] = {
+    {"publishAuthToken", 1}, {"listAuthProviders", 1}, {"getAppTokens", 1}, {"refreshAppTokens", 1},
+    {"loginWithMailPasswordCredentials", 3}, {"sendForgotMail", 2}, {"publishOnetimeLoginUrl", 0},
+};
+}  // namespace
 
 AccountModel::AccountModel(std::string webRoot) : webRoot_(std::move(webRoot)) {}
 
@@ -28,6 +34,13 @@ bool AccountModel::bindInstall(const std::string& authToken, const std::string& 
     if (it == installs_.end() || users_.count(mail) == 0) return false;
     it->second.mail = mail;
     issueTokens(it->second);
+    return true;
+}
+
+bool AccountModel::setWebLogin(const std::string& mail) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!mail.empty() && users_.count(mail) == 0) return false;
+    webLogin_ = mail;
     return true;
 }
 
@@ -99,8 +112,32 @@ std::string AccountModel::text(const nlohmann::json& params, size_t index) const
     return params[index].get<std::string>();
 }
 
-AccountModel::Install& AccountModel::install(const std::string& authToken) {
-    auto it = installs_.find(authToken);
+std::optional<std::string> AccountModel::token(const nlohmann::json& params, size_t index) const {
+    if (params.is_array() && params.size() > index && params[index].is_null()) return std::nullopt;
+    return text(params, index);
+}
+
+nlohmann::json AccountModel::appTokens(const std::optional<std::string>& authToken) {
+    Install* in = nullptr;
+    if (authToken) {
+        in = &install(*authToken);
+    } else if (!webLogin_.empty()) {
+        in = &installs_[newToken("auth-")];
+    }
+    if (in && in->mail.empty() && !webLogin_.empty()) {
+        in->mail = webLogin_;
+        return issueTokens(*in);
+    }
+    // Not logged in: an answer without "accessToken".
+    if (!in || in->mail.empty() || in->accessToken.empty()) return nlohmann::json::object();
+    nlohmann::json providers = nlohmann::json::array();
+    for (const auto& p : users_[in->mail].providers) providers.push_back(p);
+    return {{"accessToken", in->accessToken}, {"refreshToken", in->refreshToken}, {"authorizedProviders", providers}};
+}
+
+AccountModel::Install& AccountModel::install(const std::optional<std::string>& authToken) {
+    if (!authToken) throw RpcError(INVALID_LOGIN, "no auth token");
+    auto it = installs_.find(*authToken);
     if (it == installs_.end()) throw RpcError(INVALID_LOGIN, "invalid auth token");
     return it->second;
 }
@@ -118,6 +155,8 @@ nlohmann::json AccountModel::issueTokens(Install& install) {
 nlohmann::json AccountModel::call(const std::string& method, const nlohmann::json& params,
                                   const std::string& authorization) {
     std::lock_guard<std::mutex> lock(mutex_);
+    for (const auto& [name, count] : PARAM_COUNTS)
+        if (method == name && (!params.is_array() || params.size() != count)) throw RpcError(-32602, "invalid params");
     if (method == "publishAuthToken") {
         text(params, 0);
         std::string token = newToken("auth-");
@@ -125,7 +164,7 @@ nlohmann::json AccountModel::call(const std::string& method, const nlohmann::jso
         return token;
     }
     if (method == "listAuthProviders") {
-        const std::string authToken = text(params, 0);
+        const auto authToken = token(params, 0);
         install(authToken);
         nlohmann::json list = nlohmann::json::array();
         for (const char* name : PROVIDERS) {
@@ -133,27 +172,21 @@ nlohmann::json AccountModel::call(const std::string& method, const nlohmann::jso
             // A provider's login page names the install it logs in (tokens are URL-safe).
             list.push_back({{"name", n},
                             {"icon", webRoot_ + "img/" + n + ".png"},
-                            {"url", webRoot_ + (n == "email" ? "regist" : "login/" + n + "?auth=" + authToken)},
+                            {"url", webRoot_ + (n == "email" ? "regist" : "login/" + n + "?auth=" + *authToken)},
                             {"smallIcon", webRoot_ + "img/" + n + "_s.png"},
                             {"forgotUrl", n == "email" ? webRoot_ + "forgot" : ""}});
         }
         return list;
     }
-    if (method == "getAppTokens") {
-        Install& in = install(text(params, 0));
-        if (in.mail.empty() || in.accessToken.empty()) return nlohmann::json::object();
-        nlohmann::json providers = nlohmann::json::array();
-        for (const auto& p : users_[in.mail].providers) providers.push_back(p);
-        return {{"accessToken", in.accessToken}, {"refreshToken", in.refreshToken}, {"authorizedProviders", providers}};
-    }
+    if (method == "getAppTokens") return appTokens(token(params, 0));
     if (method == "refreshAppTokens") {
-        const std::string refresh = text(params, 0);
-        for (auto& [token, in] : installs_)
-            if (!in.refreshToken.empty() && in.refreshToken == refresh) return issueTokens(in);
+        const auto refresh = token(params, 0);
+        for (auto& [auth, in] : installs_)
+            if (refresh && !in.refreshToken.empty() && in.refreshToken == *refresh) return issueTokens(in);
         throw RpcError(REFRESH_TOKEN_INVALID, "invalid refresh token");
     }
     if (method == "loginWithMailPasswordCredentials") {
-        Install& in = install(text(params, 0));
+        Install& in = install(token(params, 0));
         const std::string mail = text(params, 1);
         const std::string password = text(params, 2);
         auto user = users_.find(mail);
@@ -163,7 +196,7 @@ nlohmann::json AccountModel::call(const std::string& method, const nlohmann::jso
         return issueTokens(in);
     }
     if (method == "sendForgotMail") {
-        install(text(params, 0));
+        install(token(params, 0));
         forgotMails_.push_back(text(params, 1));
         return true;
     }

@@ -4,6 +4,7 @@
 // Every operation answers a JSON-RPC result or throws RpcError; it is safe across threads.
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -39,6 +40,11 @@ public:
     // Logs the install in as that user (as a provider login finished in a browser would).
     // Returns false for an unknown install or user.
     bool bindInstall(const std::string& authToken, const std::string& mail);
+    // The mail user logged in on the platform's web pages, as a player is who comes back to the
+    // app through its login address; empty: nobody. From then on "getAppTokens" logs an install
+    // that is not logged in as that user, also an app that holds no install token yet (it gets a
+    // new install). Returns false for an unknown user.
+    bool setWebLogin(const std::string& mail);
     // Links a provider to the install, as its login page does: a logged-in account gains the
     // provider; otherwise the install logs in as a new account of that provider alone. False
     // for an unknown install or provider.
@@ -79,8 +85,12 @@ private:
     };
 
     std::string text(const nlohmann::json& params, size_t index) const;
+    // A token parameter: a text, or null from an app that holds none (-32602 for anything else).
+    std::optional<std::string> token(const nlohmann::json& params, size_t index) const;
+    nlohmann::json appTokens(const std::optional<std::string>& authToken);
     nlohmann::json issueTokens(Install& install);
-    Install& install(const std::string& authToken);
+    // The install of that token; 1100 for none or one this server did not publish.
+    Install& install(const std::optional<std::string>& authToken);
     std::string newToken(const std::string& prefix);
 
     mutable std::mutex mutex_;
@@ -89,6 +99,7 @@ private:
     std::map<std::string, Install> installs_;
     std::set<std::string> expired_;
     std::vector<std::string> forgotMails_;
+    std::string webLogin_;
     std::set<std::string> onetimeLogins_;
     unsigned long serial_ = 0;
 };

@@ -1,9 +1,11 @@
 // The local platform server: serves the maker's server interfaces on 127.0.0.1 so the game's
 // online features work without the internet.
-// Usage: platform-server [--port N] [--user MAIL:PASSWORD]... [--application ID=FILE]...
+// Usage: platform-server [--port N] [--user MAIL:PASSWORD]... [--web-login MAIL] [--application ID=FILE]...
 //        and the content and fault options of ServerOptions
 //   --port N       0 (the default): any free port; the port is printed on the first line.
 //   --user         a mail account that can log in (none is built in).
+//   --web-login    a --user taken as logged in on the platform's web pages: an app that comes back
+//                  through its login address ("getAppTokens") is logged in as that user.
 //   --application  the application record (a JSON object) answered for that application id;
 //                  other ids get a default record with weights for AdMob.
 #include <chrono>
@@ -28,7 +30,9 @@ void onSignal(int) { stopRequested = 1; }
 
 int usage(const char* message) {
     std::fprintf(stderr, "platform-server: %s\n", message);
-    std::fprintf(stderr, "usage: platform-server [--port N] [--user MAIL:PASSWORD]... [--application ID=FILE]...\n");
+    std::fprintf(stderr,
+                 "usage: platform-server [--port N] [--user MAIL:PASSWORD]... [--web-login MAIL] "
+                 "[--application ID=FILE]...\n");
     std::fprintf(stderr, "       %s\n", platform_server::ServerOptions::usage());
     return 2;
 }
@@ -36,6 +40,7 @@ int usage(const char* message) {
 
 int main(int argc, char** argv) {
     int port = 0;
+    std::string webLogin;
     platform_server::PlatformServer server;
     server.content().setAssetsDir(platform_server::ServerOptions::defaultAssetsDir());
     for (int i = 1; i < argc; ++i) {
@@ -51,6 +56,8 @@ int main(int argc, char** argv) {
             const auto colon = value.find(':');
             if (colon == std::string::npos || colon == 0) return usage("--user takes MAIL:PASSWORD");
             server.accounts().addUser(value.substr(0, colon), value.substr(colon + 1));
+        } else if (option == "--web-login") {
+            webLogin = value;
         } else if (option == "--application") {
             const auto eq = value.find('=');
             if (eq == std::string::npos || eq == 0) return usage("--application takes ID=FILE");
@@ -70,6 +77,7 @@ int main(int argc, char** argv) {
             }
         }
     }
+    if (!server.accounts().setWebLogin(webLogin)) return usage(("--web-login names no --user: " + webLogin).c_str());
     try {
         port = server.start(port);
     } catch (const std::exception& e) {

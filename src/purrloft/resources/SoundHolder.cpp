@@ -1,17 +1,42 @@
 #include "purrloft/resources/SoundHolder.h"
 
 #include <any>
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "runtime/sound/Sound.h"
+#include "velvane/development/Console.h"
+#include "velvane/error/CloudLogger.h"
 
 namespace purrloft {
 
 namespace {
 
+std::set<std::string>& reportedSounds() {
+    static std::set<std::string> reported;
+    return reported;
+}
+
+// A sound file that is missing or damaged plays a second of silence in its place, so that no
+// screen, button or music start fails for it; it is reported once a run.
+std::shared_ptr<const rt::Sound> loadOrSilence(const std::string& relativePath) {
+    const std::string path = velvane::AssetClass::assetPath(relativePath);
+    try {
+        return rt::Sound::fromFile(path);
+    } catch (const std::exception& e) {
+        if (reportedSounds().insert(relativePath).second) {
+            velvane::Console::warning("a sound cannot be played and stays silent: " + std::string(e.what()));
+            velvane::CloudLogger::log("sound " + relativePath + " stays silent: " + e.what());
+        }
+        return rt::Sound::fromSamples(std::vector<int16_t>(rt::Sound::kSampleRate * rt::Sound::kChannels, 0),
+                                      relativePath);
+    }
+}
+
 velvane::AssetClass mp3(const std::string& relativePath) {
-    return velvane::AssetClass(relativePath, [relativePath] {
-        return std::any(std::shared_ptr<const rt::Sound>(rt::Sound::fromFile(velvane::AssetClass::assetPath(relativePath))));
-    });
+    return velvane::AssetClass(relativePath, [relativePath] { return std::any(loadOrSilence(relativePath)); });
 }
 
 SoundHolder::SoundPtr make(const velvane::AssetClass& item, const char* name) {
@@ -58,6 +83,9 @@ SoundHolder::SoundPtr SoundHolder::getPushButtonStrong() {
     return s;
 }
 
-void SoundHolder::resetForTest() { shared() = {}; }
+void SoundHolder::resetForTest() {
+    shared() = {};
+    reportedSounds().clear();
+}
 
 }  // namespace purrloft

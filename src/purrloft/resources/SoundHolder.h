@@ -1,7 +1,8 @@
 #pragma once
 // The built-in sounds by role, as framework sound objects: a new object for each music request
 // and for the rent-collection effect, one shared object each for the button and level-up
-// effects. Volume starts at 1; the sound manager sets it when it plays a sound.
+// effects. Volume starts at 1; the sound manager sets it when it plays a sound. A sound file
+// that is missing or damaged gives a second of silence under its name, reported once a run.
 #include <memory>
 
 #include "purrloft/resources/AssetCatalogue.h"
@@ -30,7 +31,7 @@ public:
     PURRLOFT_SOUNDS(PURRLOFT_SOUND_ITEM)
 #undef PURRLOFT_SOUND_ITEM
 
-    // Tests: forget the three shared objects.
+    // Tests: forget the three shared objects and the sounds reported.
     static void resetForTest();
 };
 

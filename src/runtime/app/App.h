@@ -32,6 +32,7 @@ union SDL_Event;
 namespace rt {
 
 class Renderer;
+class ScriptedInput;
 
 // Key codes as the runtime numbers them (letters 65.., digits 48.., BACK on Escape).
 struct Keyboard {
@@ -88,8 +89,11 @@ enum class FramePhase { Input, Deliver, Threads, AfterDraw, Overlay };
 
 class App {
 public:
-    // The clock defaults to the system's; tests pass a ManualClock. The options select a window
-    // or headless drawing; headless apps draw only when asked (drawOnStep).
+    // The clock defaults to the system's, or with scripted input (options.input) to one that
+    // moves by the frame step from the real time at launch; tests pass a ManualClock. The options
+    // select a window or headless drawing; headless apps draw only when asked (drawOnStep).
+    // Throws ArgumentError for a script that cannot be read or parsed, Error when no window
+    // can be opened.
     explicit App(AppOptions options = {}, TimeSource* clock = nullptr);
     ~App();
     App(const App&) = delete;
@@ -119,9 +123,11 @@ public:
     int frameCount() const { return frameCount_; }
     bool isActive() const { return active_; }
 
-    // Runs frames until quit(), the window closes or --frames is reached (which then sends the
-    // exiting event, as closing the window does); writes --screenshot at the end. Returns the
-    // exit code.
+    // Runs frames until quit(), the window closes, SIGINT or SIGTERM arrives, --frames is reached
+    // or, without --frames, the scripted input has been played; each but quit() ends as closing
+    // the window does (requestExit). Writes --screenshot at the end. Returns the exit code
+    // (128 + the signal's number after a signal; non-zero when a script line or the screenshot
+    // failed).
     int run();
     // One frame, as run() does it. ms: how far a manual clock is advanced first (ignored on
     // the system clock).
@@ -163,14 +169,29 @@ public:
     void activate();
     void deactivate();
     void invoke(const std::vector<std::string>& arguments);
-    void requestExit();  // what closing the window does: exiting, then quit
-    // Writes the last frame (the whole target, bands included) to a PNG.
+    // What closing the window does: as a phone sends an app to the background before it ends
+    // it, deactivation (when active), then exiting, then quit.
+    void requestExit();
+    // Writes the last frame (the whole target, bands included): JPEG for a name ending in .jpg
+    // or .jpeg, PNG otherwise. Throws IOError naming the file, also when its folder is missing
+    // (no folder is made).
     void writeScreenshot(const std::string& path);
+
+    // Input as the window system delivers it, through the input filter (native overlays take
+    // what lies over them) and then the runtime's own handling: a touch at a stage point (as the
+    // mouse at the nearest window pixel), a key of the window system (an SDL key symbol) pressed
+    // and released, text committed by the input method. Scripted input comes this way.
+    void injectWindowTouch(TouchPhase phase, double stageX, double stageY);
+    void injectWindowKey(int32_t sdlKeySym);
+    void injectWindowText(const std::string& utf8);
+    // The scripted input being played, or null.
+    const ScriptedInput* scriptedInput() const { return script_.get(); }
     // Asks the runtime to collect garbage: a no-op kept for callers that ask for it.
     void requestGarbageCollection() {}
 
 private:
     void pollEvents();
+    void dispatchEvent(const SDL_Event& event);
     void runPhase(FramePhase phase);
     void draw();
     void initWindow();
@@ -178,7 +199,8 @@ private:
     double toStageY(double screenY) const;
 
     AppOptions options_;
-    std::unique_ptr<SystemTimeSource> ownClock_;
+    std::unique_ptr<ScriptedInput> script_;
+    std::unique_ptr<TimeSource> ownClock_;
     TimeSource* clock_;
     std::shared_ptr<Stage> stage_;
     Juggler juggler_;

@@ -1,46 +1,16 @@
 #include "runtime/data/Base64.h"
 
+#include <sodium.h>
+
 #include "runtime/base/Error.h"
 
 namespace rt {
 
-namespace {
-
-constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-
-int sextet(char c) {
-    if (c >= 'A' && c <= 'Z') return c - 'A';
-    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-    if (c >= '0' && c <= '9') return c - '0' + 52;
-    if (c == '+') return 62;
-    if (c == '/') return 63;
-    return -1;
-}
-
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-
-[[noreturn]] void invalid(const std::string& why) { throw Error("Invalid Base64 text: " + why); }
-
-}  // namespace
-
 std::string Base64::encode(const uint8_t* data, size_t size) {
-    std::string out;
-    out.reserve((size + 2) / 3 * 4);
-    size_t i = 0;
-    for (; i + 3 <= size; i += 3) {
-        const uint32_t v = (uint32_t{data[i]} << 16) | (uint32_t{data[i + 1]} << 8) | data[i + 2];
-        out.push_back(kAlphabet[v >> 18]);
-        out.push_back(kAlphabet[(v >> 12) & 63]);
-        out.push_back(kAlphabet[(v >> 6) & 63]);
-        out.push_back(kAlphabet[v & 63]);
-    }
-    if (const size_t rest = size - i; rest) {
-        const uint32_t v = (uint32_t{data[i]} << 16) | (rest == 2 ? uint32_t{data[i + 1]} << 8 : 0);
-        out.push_back(kAlphabet[v >> 18]);
-        out.push_back(kAlphabet[(v >> 12) & 63]);
-        out.push_back(rest == 2 ? kAlphabet[(v >> 6) & 63] : '=');
-        out.push_back('=');
-    }
+    const size_t length = sodium_base64_ENCODED_LEN(size, sodium_base64_VARIANT_ORIGINAL);
+    std::string out(length, '\0');
+    sodium_bin2base64(out.data(), length, data, size, sodium_base64_VARIANT_ORIGINAL);
+    out.resize(length - 1);  // the terminating NUL
     return out;
 }
 
@@ -49,45 +19,20 @@ std::string Base64::encode(std::string_view text) {
 }
 
 std::vector<uint8_t> Base64::decode(std::string_view text) {
-    std::vector<uint8_t> out;
-    out.reserve(text.size() / 4 * 3 + 3);
-    uint32_t bits = 0;
-    size_t groups = 0;  // sextets in the current quantum
-    size_t padding = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (isSpace(c)) continue;
-        if (c == '=') {
-            ++padding;
-            continue;
-        }
-        const int s = sextet(c);
-        if (s < 0) invalid("unexpected character at offset " + std::to_string(i));
-        if (padding) invalid("data after padding at offset " + std::to_string(i));
-        bits = (bits << 6) | static_cast<uint32_t>(s);
-        if (++groups == 4) {
-            out.push_back(static_cast<uint8_t>(bits >> 16));
-            out.push_back(static_cast<uint8_t>(bits >> 8));
-            out.push_back(static_cast<uint8_t>(bits));
-            bits = 0;
-            groups = 0;
-        }
+    // A text that holds padding must be padded right; one without may not hold any.
+    const int variant = text.find('=') == std::string_view::npos ? sodium_base64_VARIANT_ORIGINAL_NO_PADDING
+                                                                 : sodium_base64_VARIANT_ORIGINAL;
+    std::vector<uint8_t> out(text.size() / 4 * 3 + 3);
+    size_t length = 0;
+    const char* end = nullptr;
+    const int result =
+        sodium_base642bin(out.data(), out.size(), text.data(), text.size(), " \t\r\n", &length, &end, variant);
+    // The decoder stops at the first character it cannot take; all of the text must be taken.
+    if (result != 0 || end != text.data() + text.size()) {
+        const size_t at = end ? static_cast<size_t>(end - text.data()) : text.size();
+        throw Error("Invalid Base64 text at offset " + std::to_string(at));
     }
-    switch (groups) {
-        case 0:
-            if (padding) invalid("padding without data");
-            break;
-        case 1: invalid("truncated group");
-        case 2:
-            if (padding != 0 && padding != 2) invalid("wrong padding");
-            out.push_back(static_cast<uint8_t>(bits >> 4));
-            break;
-        case 3:
-            if (padding != 0 && padding != 1) invalid("wrong padding");
-            out.push_back(static_cast<uint8_t>(bits >> 10));
-            out.push_back(static_cast<uint8_t>(bits >> 2));
-            break;
-    }
+    out.resize(length);
     return out;
 }
 

@@ -185,8 +185,11 @@ std::vector<uint8_t> Bitmap::encodeJpeg(int quality) const {
     return out;
 }
 
-void Bitmap::writePng(const std::string& path) const {
-    const std::vector<uint8_t> bytes = encodePng();
+void Bitmap::writePng(const std::string& path) const { writeImageFile(path, encodePng()); }
+
+void Bitmap::writeJpeg(const std::string& path, int quality) const { writeImageFile(path, encodeJpeg(quality)); }
+
+void Bitmap::writeImageFile(const std::string& path, const std::vector<uint8_t>& bytes) {
     namespace fs = std::filesystem;
     std::error_code ec;
     const fs::path target(path);

@@ -46,9 +46,13 @@ public:
     static Bitmap readFile(const std::string& path);
     std::vector<uint8_t> encodePng() const;
     std::vector<uint8_t> encodeJpeg(int quality = 80) const;
+    // Write the file (its folders made on the way) through a temporary beside it; IOError on failure.
     void writePng(const std::string& path) const;
+    void writeJpeg(const std::string& path, int quality = 90) const;
 
 private:
+    static void writeImageFile(const std::string& path, const std::vector<uint8_t>& bytes);
+
     int width_ = 0;
     int height_ = 0;
     std::vector<uint8_t> rgba_;

@@ -1,10 +1,9 @@
 #include "runtime/native/HtmlDocument.h"
 
+#include <gumbo.h>
+
 #include <algorithm>
 #include <cctype>
-#include <map>
-
-#include "runtime/base/Text.h"
 
 namespace rt::native {
 
@@ -17,59 +16,6 @@ std::string lower(std::string_view s) {
 }
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
-
-struct Tag {
-    std::string name;  // lower case
-    bool closing = false;
-    bool selfClosing = false;
-    std::map<std::string, std::string> attributes;
-};
-
-// Reads a tag starting after '<'; returns the position after '>'.
-size_t readTag(std::string_view html, size_t at, Tag& tag) {
-    size_t i = at;
-    if (i < html.size() && html[i] == '/') {
-        tag.closing = true;
-        ++i;
-    }
-    size_t nameStart = i;
-    while (i < html.size() && (std::isalnum(static_cast<unsigned char>(html[i])) || html[i] == '-' || html[i] == ':')) ++i;
-    tag.name = lower(html.substr(nameStart, i - nameStart));
-    while (i < html.size() && html[i] != '>') {
-        if (isBlank(html[i])) {
-            ++i;
-            continue;
-        }
-        if (html[i] == '/') {
-            tag.selfClosing = true;
-            ++i;
-            continue;
-        }
-        size_t an = i;
-        while (i < html.size() && !isBlank(html[i]) && html[i] != '=' && html[i] != '>' && html[i] != '/') ++i;
-        std::string name = lower(html.substr(an, i - an));
-        while (i < html.size() && isBlank(html[i])) ++i;
-        std::string value;
-        if (i < html.size() && html[i] == '=') {
-            ++i;
-            while (i < html.size() && isBlank(html[i])) ++i;
-            if (i < html.size() && (html[i] == '"' || html[i] == '\'')) {
-                char q = html[i++];
-                size_t vs = i;
-                while (i < html.size() && html[i] != q) ++i;
-                value = std::string(html.substr(vs, i - vs));
-                if (i < html.size()) ++i;
-            } else {
-                size_t vs = i;
-                while (i < html.size() && !isBlank(html[i]) && html[i] != '>') ++i;
-                value = std::string(html.substr(vs, i - vs));
-            }
-        }
-        if (!name.empty()) tag.attributes.emplace(name, HtmlDocument::decodeEntities(value));
-        if (i == an) ++i;
-    }
-    return i < html.size() ? i + 1 : i;
-}
 
 bool isBlockTag(const std::string& n) {
     static const char* names[] = {"p",       "div",    "br",     "h1",    "h2",     "h3",     "h4",
@@ -139,167 +85,185 @@ public:
 
 }  // namespace
 
-std::string HtmlDocument::decodeEntities(std::string_view text) {
-    static const std::map<std::string, std::string> named = {
-        {"amp", "&"},   {"lt", "<"},     {"gt", ">"},      {"quot", "\""},  {"apos", "'"},   {"nbsp", "\xC2\xA0"},
-        {"copy", "©"},  {"reg", "®"},    {"hellip", "…"},  {"mdash", "—"},  {"ndash", "–"},  {"laquo", "«"},
-        {"raquo", "»"}, {"yen", "¥"},    {"middot", "·"},  {"times", "×"},  {"trade", "™"},  {"rarr", "→"},
-        {"larr", "←"},  {"hearts", "♥"}, {"bull", "•"},    {"lsquo", "‘"},  {"rsquo", "’"},  {"ldquo", "“"},
-        {"rdquo", "”"},
-    };
+namespace {
+
+std::string collapsed(const std::string& text) {
     std::string out;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '&') {
-            out += text[i];
+    bool space = false;
+    for (char c : text) {
+        if (isBlank(c)) {
+            space = !out.empty();
             continue;
         }
-        size_t semi = text.find(';', i);
-        if (semi == std::string_view::npos || semi - i > 10) {
-            out += '&';
-            continue;
-        }
-        std::string_view ref = text.substr(i + 1, semi - i - 1);
-        if (!ref.empty() && ref[0] == '#') {
-            char32_t cp = 0;
-            bool hex = ref.size() > 1 && (ref[1] == 'x' || ref[1] == 'X');
-            std::string_view digits = ref.substr(hex ? 2 : 1);
-            bool valid = !digits.empty();
-            for (char d : digits) {
-                int v = std::isdigit(static_cast<unsigned char>(d)) ? d - '0'
-                        : hex && std::isxdigit(static_cast<unsigned char>(d)) ? std::tolower(d) - 'a' + 10
-                                                                              : -1;
-                if (v < 0 || cp > 0x10FFFF) {
-                    valid = false;
-                    break;
-                }
-                cp = cp * (hex ? 16 : 10) + static_cast<char32_t>(v);
-            }
-            if (valid) {
-                // Surrogates, NUL and values past Unicode become the replacement character.
-                if (cp == 0 || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = 0xFFFD;
-                appendUtf8(out, cp);
-                i = semi;
-                continue;
-            }
-        } else if (auto it = named.find(std::string(ref)); it != named.end()) {
-            out += it->second;
-            i = semi;
-            continue;
-        }
-        out += '&';
+        if (space) out += ' ';
+        space = false;
+        out += c;
     }
     return out;
 }
 
+std::string tagName(const GumboElement& element) {
+    if (element.tag != GUMBO_TAG_UNKNOWN) return gumbo_normalized_tagname(element.tag);
+    GumboStringPiece original = element.original_tag;
+    gumbo_tag_from_original_text(&original);
+    return lower(std::string_view(original.data, original.length));
+}
+
+const char* attribute(const GumboElement& element, const char* name) {
+    const GumboAttribute* a = gumbo_get_attribute(&element.attributes, name);
+    return a ? a->value : nullptr;
+}
+
+void textOf(const GumboNode& node, std::string& out) {
+    if (node.type == GUMBO_NODE_TEXT || node.type == GUMBO_NODE_WHITESPACE || node.type == GUMBO_NODE_CDATA) {
+        out += node.v.text.text;
+        return;
+    }
+    if (node.type != GUMBO_NODE_ELEMENT && node.type != GUMBO_NODE_TEMPLATE) return;
+    const GumboVector& children = node.v.element.children;
+    for (unsigned i = 0; i < children.length; ++i) textOf(*static_cast<const GumboNode*>(children.data[i]), out);
+}
+
+// Turns the tree a browser would build into blocks of runs.
+class Walker {
+public:
+    Builder b;
+    std::string title;
+
+    void walk(const GumboNode& node) {
+        switch (node.type) {
+            case GUMBO_NODE_DOCUMENT: children(node.v.document.children); return;
+            case GUMBO_NODE_TEXT:
+            case GUMBO_NODE_WHITESPACE:
+            case GUMBO_NODE_CDATA: b.text(node.v.text.text); return;
+            case GUMBO_NODE_ELEMENT: element(node); return;
+            default: return;  // comments, and templates, which show nothing
+        }
+    }
+
+private:
+    void children(const GumboVector& list) {
+        for (unsigned i = 0; i < list.length; ++i) walk(*static_cast<const GumboNode*>(list.data[i]));
+    }
+
+    void element(const GumboNode& node) {
+        const GumboElement& e = node.v.element;
+        const std::string n = tagName(e);
+        if (n == "title") {
+            if (title.empty()) textOf(node, title);
+            return;
+        }
+        // The head shows nothing but its title; raw-text elements show nothing at all.
+        if (n == "head") {
+            for (unsigned i = 0; i < e.children.length; ++i) {
+                const auto* child = static_cast<const GumboNode*>(e.children.data[i]);
+                if (child->type == GUMBO_NODE_ELEMENT && child->v.element.tag == GUMBO_TAG_TITLE) walk(*child);
+            }
+            return;
+        }
+        if (isRawTextTag(n)) return;
+        if (n == "b" || n == "strong" || n == "th") {
+            ++b.boldDepth;
+            children(e.children);
+            b.boldDepth = std::max(0, b.boldDepth - 1);
+            if (n == "th") b.pendingSpace = true;
+            return;
+        }
+        if (n == "a") {
+            const char* href = attribute(e, "href");
+            if (!href) {
+                children(e.children);
+                return;
+            }
+            // A space before a link's text belongs outside it.
+            if (b.pendingSpace && !b.current.runs.empty()) b.append(' ');
+            b.pendingSpace = false;
+            const std::string outer = b.href;
+            b.href = href;
+            children(e.children);
+            b.href = outer;
+            return;
+        }
+        if (n == "img") {
+            const char* alt = attribute(e, "alt");
+            if (alt && *alt) b.text("[" + std::string(alt) + "]");
+            return;
+        }
+        if (n == "td") {
+            b.pendingSpace = true;
+            children(e.children);
+            b.pendingSpace = true;
+            return;
+        }
+        if (!isBlockTag(n)) {
+            children(e.children);
+            return;
+        }
+        using Kind = HtmlDocument::Block::Kind;
+        const bool outerPre = b.pre;
+        if (n == "pre") b.pre = true;
+        if (n == "br") {
+            b.startBlock(b.pre ? Kind::Preformatted : Kind::Paragraph);
+            return;
+        }
+        if (n.size() == 2 && n[0] == 'h' && n[1] >= '1' && n[1] <= '6') {
+            b.startBlock(Kind::Heading, n[1] - '0');
+        } else if (n == "li") {
+            b.startBlock(Kind::ListItem);
+        } else if (n == "hr") {
+            b.startBlock(Kind::Rule);
+            b.flush();
+            return;
+        } else {
+            b.startBlock(b.pre ? Kind::Preformatted : Kind::Paragraph);
+        }
+        children(e.children);
+        b.pre = outerPre;
+        b.startBlock(b.pre ? Kind::Preformatted : Kind::Paragraph);
+    }
+};
+
+struct Parsed {
+    GumboOutput* output;
+    explicit Parsed(std::string_view html)
+        : output(gumbo_parse_with_options(&kGumboDefaultOptions, html.data(), html.size())) {}
+    ~Parsed() {
+        if (output) gumbo_destroy_output(&kGumboDefaultOptions, output);
+    }
+    Parsed(const Parsed&) = delete;
+    Parsed& operator=(const Parsed&) = delete;
+};
+
+void metaCharsets(const GumboNode& node, std::vector<std::string>& found) {
+    if (node.type != GUMBO_NODE_ELEMENT) return;
+    const GumboElement& e = node.v.element;
+    if (e.tag == GUMBO_TAG_META) {
+        if (const char* charset = attribute(e, "charset")) {
+            found.push_back(lower(charset));
+        } else if (const char* content = attribute(e, "content")) {
+            const std::string value = lower(content);
+            const size_t at = value.find("charset=");
+            if (at != std::string::npos) {
+                const std::string rest = value.substr(at + 8);
+                found.push_back(rest.substr(0, rest.find_first_of("; \"'")));
+            }
+        }
+    }
+    for (unsigned i = 0; i < e.children.length; ++i)
+        metaCharsets(*static_cast<const GumboNode*>(e.children.data[i]), found);
+}
+
+}  // namespace
+
 HtmlDocument HtmlDocument::parse(std::string_view html) {
     HtmlDocument doc;
-    Builder b;
-    size_t i = 0;
-    std::string skipUntil;  // a raw-text element whose content is not shown
-    bool inTitle = false;
-    bool inHead = false;
-    std::string titleText;
-    while (i < html.size()) {
-        if (html[i] == '<') {
-            if (html.compare(i, 4, "<!--") == 0) {
-                size_t end = html.find("-->", i + 4);
-                i = end == std::string_view::npos ? html.size() : end + 3;
-                continue;
-            }
-            if (i + 1 < html.size() && (html[i + 1] == '!' || html[i + 1] == '?')) {
-                size_t end = html.find('>', i);
-                i = end == std::string_view::npos ? html.size() : end + 1;
-                continue;
-            }
-            if (i + 1 < html.size() && !std::isalpha(static_cast<unsigned char>(html[i + 1])) && html[i + 1] != '/') {
-                if (skipUntil.empty() && !inTitle) b.text("<");
-                ++i;
-                continue;
-            }
-            Tag tag;
-            i = readTag(html, i + 1, tag);
-            const std::string& n = tag.name;
-            if (!skipUntil.empty()) {
-                if (tag.closing && n == skipUntil) skipUntil.clear();
-                continue;
-            }
-            if (n == "title") {
-                inTitle = !tag.closing;
-                continue;
-            }
-            if (inTitle) continue;
-            if (n == "head") {
-                inHead = !tag.closing;
-                continue;
-            }
-            if (!tag.closing && !tag.selfClosing && isRawTextTag(n)) {
-                skipUntil = n;
-                continue;
-            }
-            if (n == "b" || n == "strong" || n == "th") {
-                b.boldDepth = std::max(0, b.boldDepth + (tag.closing ? -1 : 1));
-                continue;
-            }
-            if (n == "a") {
-                if (tag.closing) {
-                    b.href.clear();
-                } else if (auto it = tag.attributes.find("href"); it != tag.attributes.end()) {
-                    // A space before a link's text belongs outside it.
-                    if (b.pendingSpace && !b.current.runs.empty()) b.append(' ');
-                    b.pendingSpace = false;
-                    b.href = it->second;
-                }
-                continue;
-            }
-            if (n == "img" && !tag.closing) {
-                auto it = tag.attributes.find("alt");
-                if (it != tag.attributes.end() && !it->second.empty()) b.text("[" + it->second + "]");
-                continue;
-            }
-            if (n == "td" && !tag.closing) {
-                b.pendingSpace = true;
-                continue;
-            }
-            if (isBlockTag(n)) {
-                if (n == "pre") b.pre = !tag.closing;
-                if (tag.closing || n == "br") {
-                    b.startBlock(b.pre ? Block::Preformatted : Block::Paragraph);
-                } else if (n.size() == 2 && n[0] == 'h' && n[1] >= '1' && n[1] <= '6') {
-                    b.startBlock(Block::Heading, n[1] - '0');
-                } else if (n == "li") {
-                    b.startBlock(Block::ListItem);
-                } else if (n == "hr") {
-                    b.startBlock(Block::Rule);
-                    b.flush();
-                } else {
-                    b.startBlock(b.pre ? Block::Preformatted : Block::Paragraph);
-                }
-                if (tag.closing) b.href.clear();
-            }
-            continue;
-        }
-        size_t next = html.find('<', i);
-        if (next == std::string_view::npos) next = html.size();
-        std::string decoded = decodeEntities(html.substr(i, next - i));
-        if (inTitle) titleText += decoded;
-        else if (skipUntil.empty() && !inHead) b.text(decoded);
-        i = next;
-    }
-    b.flush();
-    doc.blocks_ = std::move(b.blocks);
-    // The title collapses white space too.
-    std::string t;
-    bool space = false;
-    for (char c : titleText) {
-        if (isBlank(c)) {
-            space = !t.empty();
-            continue;
-        }
-        if (space) t += ' ';
-        space = false;
-        t += c;
-    }
-    doc.title_ = t;
+    const Parsed parsed(html);
+    if (!parsed.output) return doc;
+    Walker w;
+    w.walk(*parsed.output->document);
+    w.b.flush();
+    doc.blocks_ = std::move(w.b.blocks);
+    doc.title_ = collapsed(w.title);
     return doc;
 }
 
@@ -346,23 +310,12 @@ std::string HtmlDocument::text() const {
 }
 
 std::string HtmlDocument::declaredCharset(std::string_view html) {
-    std::string head = lower(html.substr(0, std::min<size_t>(html.size(), 4096)));
-    size_t at = 0;
-    while ((at = head.find("<meta", at)) != std::string::npos) {
-        Tag tag;
-        size_t end = readTag(head, at + 1, tag);
-        at = end;
-        if (auto it = tag.attributes.find("charset"); it != tag.attributes.end()) return it->second;
-        if (auto it = tag.attributes.find("content"); it != tag.attributes.end()) {
-            size_t cs = it->second.find("charset=");
-            if (cs != std::string::npos) {
-                std::string value = it->second.substr(cs + 8);
-                size_t stop = value.find_first_of("; \"'");
-                return value.substr(0, stop);
-            }
-        }
-    }
-    return {};
+    // A declaration counts only near the start, as browsers look for it.
+    const Parsed parsed(html.substr(0, std::min<size_t>(html.size(), 4096)));
+    if (!parsed.output) return {};
+    std::vector<std::string> found;
+    metaCharsets(*parsed.output->root, found);
+    return found.empty() ? std::string() : found.front();
 }
 
 namespace {

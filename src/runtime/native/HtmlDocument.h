@@ -1,7 +1,8 @@
 #pragma once
 // What the desktop web view shows of a page: its title and its text as blocks of styled runs,
-// with the links. A tolerant reader of HTML: unknown tags are ignored, scripts and styles are
-// dropped, entities are decoded, white space collapses as a browser's does.
+// with the links. The page is read by libgumbo as a browser reads it, malformed or not; unknown
+// tags show their content, scripts and styles are dropped, white space collapses as a
+// browser's does.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,10 +36,9 @@ public:
 
     // A reference read against a base address, as a browser resolves a link.
     static std::string resolve(const std::string& base, const std::string& ref);
-    // The charset a document declares in a meta element; empty when none.
+    // The charset a document declares in a meta element near its start, in lower case; empty
+    // when none.
     static std::string declaredCharset(std::string_view html);
-    // Decodes character references ("&amp;", "&#x3042;") in text.
-    static std::string decodeEntities(std::string_view text);
 
 private:
     std::string title_;

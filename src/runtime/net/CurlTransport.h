@@ -20,6 +20,7 @@ public:
     void cancel(Id id) override;
     void poll(std::vector<Event>& events) override;
     void wait(int maxMs) override;
+    bool waitsForIo() const override { return true; }
 
     // The CA bundle used instead of the system's (tests with a private certificate).
     void setCaFile(std::string path) { caFile_ = std::move(path); }

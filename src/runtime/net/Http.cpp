@@ -7,12 +7,15 @@
 #include <string>
 
 #include "runtime/app/App.h"
+#include "runtime/app/ScriptedInput.h"
 #include "runtime/base/Error.h"
 
 namespace rt::net {
 
 namespace {
 Http* currentHttp = nullptr;
+
+constexpr auto AWAIT_IN_SCRIPTED_RUNS = std::chrono::seconds(2);
 
 bool isWebUrl(const std::string& url) {
     std::string head;
@@ -45,7 +48,10 @@ Http::Http(App& app, std::unique_ptr<Transport> transport) : Http(app.clock(), s
         const unsigned long long bytes = std::strtoull(cap.c_str(), &end, 10);
         if (end && *end == '\0' && cap[0] != '-') setMaxBodyBytes(static_cast<size_t>(bytes));
     }
-    hook_ = app.addFrameHook(FramePhase::Deliver, [this] { step(); });
+    hook_ = app.addFrameHook(FramePhase::Deliver, [this] {
+        if (!awaited_.empty()) awaitInFlight();
+        step();
+    });
 }
 
 Http::~Http() {
@@ -78,7 +84,22 @@ Http::Id Http::request(const Request& request, Callback callback) {
             t.refusal = e.what();
         }
     }
+    if (app_ && app_->scriptedInput() && transport_->waitsForIo() && transfers_.at(id).started)
+        awaited_[id] = std::chrono::steady_clock::now() + AWAIT_IN_SCRIPTED_RUNS;
     return id;
+}
+
+void Http::awaitInFlight() {
+    for (;;) {
+        const auto now = std::chrono::steady_clock::now();
+        for (auto it = awaited_.begin(); it != awaited_.end();) {
+            if (!transfers_.count(it->first) || now >= it->second) it = awaited_.erase(it);
+            else ++it;
+        }
+        if (awaited_.empty()) return;
+        transport_->wait(5);
+        step();
+    }
 }
 
 void Http::cancel(Id id) {

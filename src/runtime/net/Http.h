@@ -2,6 +2,7 @@
 // The HTTP client: requests go out through a transport that the main loop steps (the Deliver
 // phase); time-outs run on the runtime clock; a callback is always called on a later step,
 // never inside request(). Request bodies and headers are never logged.
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -67,8 +68,15 @@ private:
         std::string refusal;
     };
 
+    // A scripted run moves its clocks by the frame step however fast the frames go, so that
+    // answers land on the same frames every run, each frame first waits, in real time, for the
+    // transfers in flight: each for a couple of seconds at most in all (a silent server then
+    // times out on the runtime clock as anywhere).
+    void awaitInFlight();
+
     const TimeSource& clock_;
     std::unique_ptr<Transport> transport_;
+    std::map<Id, std::chrono::steady_clock::time_point> awaited_;
     App* app_ = nullptr;
     ScopedConnection hook_;
     std::map<Id, Transfer> transfers_;

@@ -27,6 +27,8 @@ public:
     // Waits up to maxMs for network activity (tests polling a loopback server); returns at
     // once where there is no real I/O.
     virtual void wait(int maxMs) { (void)maxMs; }
+    // Whether wait() really waits for I/O (a fake answers when its test says, never sooner).
+    virtual bool waitsForIo() const { return false; }
 };
 
 }  // namespace rt::net

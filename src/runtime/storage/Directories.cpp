@@ -74,6 +74,7 @@ Directories::Directories(const std::optional<std::string>& root) {
     if (root && !root->empty()) {
         root_ = withSlash(*root);
         user_ = root_ + "user/";
+        home_ = user_;
         documents_ = user_ + "Documents/";
         pictures_ = user_ + "Pictures/";
         applicationStorage_ = root_ + "storage/";
@@ -82,17 +83,21 @@ Directories::Directories(const std::optional<std::string>& root) {
         return;
     }
     const std::string home = absoluteEnv("HOME").value_or("/tmp/");
-    user_ = home;
-    documents_ = home + "Documents/";
+    home_ = home;
     applicationStorage_ = absoluteEnv("XDG_DATA_HOME").value_or(home + ".local/share/") + kAppFolder;
+    // What the game keeps under the user directory (its maker's folder with the caches, the iOS
+    // documents) stays in the game's own data folder, never loose in the home directory.
+    user_ = applicationStorage_ + "user/";
+    documents_ = user_ + "Documents/";
     cache_ = absoluteEnv("XDG_CACHE_HOME").value_or(home + ".cache/") + kAppFolder;
     temporary_ = absoluteEnv("TMPDIR").value_or("/tmp/");
 }
 
 const std::string& Directories::picturesDirectory() const {
     if (!pictures_) {
-        const std::string xdg = xdgPicturesDirectory(user_);
-        pictures_ = xdg.empty() ? user_ + "Pictures/" : xdg;
+        // The user's own pictures folder, not the game's user directory.
+        const std::string xdg = xdgPicturesDirectory(home_);
+        pictures_ = xdg.empty() ? home_ + "Pictures/" : xdg;
     }
     return *pictures_;
 }

@@ -1,10 +1,10 @@
 #pragma once
-// The runtime's per-user folders. By default they follow XDG: the user directory is $HOME,
-// documents are its "Documents/", pictures the folder `xdg-user-dir PICTURES` names (else
-// "Pictures/" of $HOME), application storage is $XDG_DATA_HOME/purrloft/, the cache
-// $XDG_CACHE_HOME/purrloft/ and temporary files go to $TMPDIR (or /tmp). Given a root (the
-// program's --data-dir), every folder lies under it instead. Each path ends in "/"; nothing
-// here creates a folder (writes do).
+// The runtime's per-user folders. By default they follow XDG: application storage is
+// $XDG_DATA_HOME/purrloft/, the user directory its "user/" (beside the documents the game keeps
+// there) with documents in the user directory's "Documents/", pictures the folder
+// `xdg-user-dir PICTURES` names (else "Pictures/" of $HOME), the cache $XDG_CACHE_HOME/purrloft/
+// and temporary files go to $TMPDIR (or /tmp). Given a root (the program's --data-dir), every
+// folder lies under it instead. Each path ends in "/"; nothing here creates a folder (writes do).
 #include <optional>
 #include <string>
 
@@ -32,6 +32,7 @@ public:
 
 private:
     std::string root_;
+    std::string home_;  // where the user's own folders (pictures) are looked for
     std::string user_;
     std::string documents_;
     mutable std::optional<std::string> pictures_;

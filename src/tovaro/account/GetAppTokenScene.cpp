@@ -31,6 +31,16 @@ void GetAppTokenScene::fetch() {
     fetching_ = true;
     auto self = selfAs<GetAppTokenScene>();
     AccountService& account = AccountService::instance();
+    // A fault reaches the account's listeners once its dialog is closed; the player then goes on
+    // where a reply would have taken them, never to a scene that stays black. The fault policy
+    // has hidden the loading indicator already.
+    faultConnection_ = account.sigFault().addOnce(
+        [weak = std::weak_ptr<GetAppTokenScene>(self)](const std::string&, const std::string&) {
+            if (auto scene = weak.lock()) {
+                scene->iconShown_ = false;
+                scene->finish();
+            }
+        });
     account.getAppTokens([self](const std::string&, const std::string&) { self->finish(); },
                          [self] {
                              AccountService& service = AccountService::instance();
@@ -40,6 +50,9 @@ void GetAppTokenScene::fetch() {
 }
 
 void GetAppTokenScene::finish() {
+    if (finished_) return;
+    finished_ = true;
+    faultConnection_.disconnect();
     if (iconShown_) {
         LoadingIcon::hide();
         iconShown_ = false;

@@ -1,6 +1,7 @@
 #include "tovaro/display/UiHelper.h"
 
 #include <cmath>
+#include <string_view>
 
 #include "runtime/base/Error.h"
 #include "runtime/display/DisplayObjectContainer.h"
@@ -15,6 +16,32 @@
 #include "velvane/util/StringUtil.h"
 
 namespace tovaro {
+
+namespace {
+
+// No white space (ASCII or ideographic) between its first and last visible characters.
+bool isOneWord(std::string_view label) {
+    const auto blank = [](std::string_view s, size_t at) -> size_t {
+        if (s[at] == ' ' || s[at] == '\t') return 1;
+        if (s.substr(at, 3) == "\u3000") return 3;
+        return 0;
+    };
+    bool seen = false, gap = false;
+    for (size_t i = 0; i < label.size();) {
+        if (label[i] == '\n') return false;
+        if (const size_t n = blank(label, i)) {
+            gap = seen;
+            i += n;
+            continue;
+        }
+        if (gap) return false;
+        seen = true;
+        ++i;
+    }
+    return true;
+}
+
+}  // namespace
 
 UiHelper::UiHelper() { throw rt::IllegalOperationError("インスタンスは作成できません"); }
 
@@ -58,6 +85,10 @@ velvane::SpriteButtonPtr UiHelper::createTovaroButton(const std::string& label, 
                     .fontSize(fontSize)
                     .touchable(false)
                     .toTextField();
+    // The width above is an estimate of the label's extent: a one-word label ("OK") may come out a
+    // little wider in a real font, and wrapping would break it inside the word. It stays on one
+    // line, centred, overhanging its box a little.
+    if (isOneWord(label)) text->setWordWrap(false);
     face->addChild(text);
 
     auto button = std::make_shared<velvane::SpriteButtonDownDark>(face);

@@ -30,7 +30,7 @@ public:
     // slide to the right.
     static velvane::ImageButtonPtr createReturnButton(rt::TexturePtr texture = nullptr);
     // The labelled platform button. A width or height of -1 follows the label and the font size;
-    // a missing font name means Platform::standardFontName().
+    // a missing font name means Platform::standardFontName(). A label of one word never wraps.
     static velvane::SpriteButtonPtr createTovaroButton(const std::string& label, uint32_t fontSize, PushHandler onPush,
                                                        const std::optional<std::string>& fontName = std::nullopt,
                                                        const std::optional<std::string>& name = std::nullopt,

@@ -4,7 +4,6 @@
 #include "runtime/base/Number.h"
 #include "runtime/native/NativeTextField.h"
 #include "velvane/display/Scene.h"
-#include "velvane/native_stage/NativeStageUtil.h"
 #include "velvane/native_stage/StageTextHelper.h"
 #include "velvane/native_stage/XStageTextManager.h"
 
@@ -54,6 +53,8 @@ void AbstractXStageText::createStageText() {
     const rt::Rectangle rect{origin.x + pw, origin.y + ph, stageTextWidth_ - 2 * pw, stageTextHeight_ - 2 * ph};
     stageText_ = StageTextHelper::creaate(text_, rect, editable_, fontSize_, multiline_, bold_, color_, align_, visible_);
     stageText_->setDisplayAsPassword(displayAsPassword_);
+    // A field made while something drawn lies over the fields (a dialog) waits hidden under it.
+    if (XStageTextManager::allHidden()) stageText_->setVisible(false);
     XStageTextManager::add(stageText_);
 }
 
@@ -85,7 +86,7 @@ void AbstractXStageText::setDisplayAsPassword(bool masked) {
 
 void AbstractXStageText::setFontSize(uint32_t points) {
     fontSize_ = points;
-    if (stageText_) stageText_->setFontSize(NativeStageUtil::stageToNativeSize(points));
+    if (stageText_) StageTextHelper::setFontSize(*stageText_, points);
 }
 
 std::string AbstractXStageText::text() const { return stageText_ ? stageText_->text() : text_; }

@@ -1,6 +1,8 @@
 #include "velvane/native_stage/StageTextHelper.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "runtime/base/Error.h"
 #include "runtime/native/NativeOverlays.h"
@@ -8,6 +10,28 @@
 #include "velvane/util/StringUtil.h"
 
 namespace velvane {
+
+namespace {
+
+// The stage rectangle and font size of each field made here, as long as the field lives.
+struct Followed {
+    std::weak_ptr<rt::native::NativeTextField> field;
+    rt::Rectangle rect;
+    uint32_t fontSize;
+};
+
+std::vector<Followed>& followed() {
+    static std::vector<Followed> list;
+    return list;
+}
+
+void forgetGone() {
+    auto& list = followed();
+    list.erase(std::remove_if(list.begin(), list.end(), [](const Followed& f) { return f.field.expired(); }),
+               list.end());
+}
+
+}  // namespace
 
 std::shared_ptr<rt::native::NativeTextField> StageTextHelper::creaate(const std::string& text,
                                                                      const rt::Rectangle& rect, bool editable,
@@ -27,7 +51,25 @@ std::shared_ptr<rt::native::NativeTextField> StageTextHelper::creaate(const std:
     field->setVisible(visible);
     field->setViewPort(NativeStageUtil::stageToNativeRect(rect));
     field->attach();
+    forgetGone();
+    followed().push_back({field, rect, fontSize});
     return field;
+}
+
+void StageTextHelper::setFontSize(rt::native::NativeTextField& field, uint32_t points) {
+    field.setFontSize(NativeStageUtil::stageToNativeSize(points));
+    for (auto& f : followed())
+        if (f.field.lock().get() == &field) f.fontSize = points;
+}
+
+void StageTextHelper::followViewPort() {
+    forgetGone();
+    for (const auto& f : std::vector(followed())) {
+        auto field = f.field.lock();
+        if (!field) continue;
+        field->setViewPort(NativeStageUtil::stageToNativeRect(f.rect));
+        field->setFontSize(NativeStageUtil::stageToNativeSize(f.fontSize));
+    }
 }
 
 int StageTextHelper::calcHeight(const std::string& text, double width, double fontSize) {

@@ -14,21 +14,32 @@ std::vector<std::shared_ptr<rt::native::NativeTextField>>& list() {
     static std::vector<std::shared_ptr<rt::native::NativeTextField>> fields;
     return fields;
 }
+bool& hidden() {
+    static bool flag = false;
+    return flag;
+}
 }  // namespace
 
 XStageTextManager::XStageTextManager() { throw rt::IllegalOperationError("インスタンスは生成できません"); }
 
 void XStageTextManager::hideAll() {
+    hidden() = true;
     for (const auto& field : std::vector(list())) field->setVisible(false);
 }
 
 void XStageTextManager::showAll() {
+    hidden() = false;
     for (const auto& field : std::vector(list())) field->setVisible(true);
 }
 
 const std::vector<std::shared_ptr<rt::native::NativeTextField>>& XStageTextManager::fields() { return list(); }
 
-void XStageTextManager::resetForTest() { list().clear(); }
+bool XStageTextManager::allHidden() { return hidden(); }
+
+void XStageTextManager::resetForTest() {
+    list().clear();
+    hidden() = false;
+}
 
 void XStageTextManager::add(const std::shared_ptr<rt::native::NativeTextField>& field) {
     auto& fields = list();

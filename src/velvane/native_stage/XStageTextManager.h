@@ -18,8 +18,10 @@ public:
     XStageTextManager();
 
     // Native visibility of every listed field, in list order; the owners' remembered flags stay.
+    // Between the two, fields made by placeholders start hidden.
     static void hideAll();
     static void showAll();
+    static bool allHidden();
 
     // The listed fields, in creation order.
     static const std::vector<std::shared_ptr<rt::native::NativeTextField>>& fields();

@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "runtime/sound/Sound.h"
 #include "support/HeadlessApp.h"
+#include "support/TempDir.h"
+#include "velvane/development/Console.h"
 
 namespace purrloft {
 namespace {
@@ -64,6 +69,35 @@ TEST_F(SoundHolderTest, EachEmbeddedSoundIsAGeneratedFileDecodedAfresh) {
     const auto b = std::any_cast<std::shared_ptr<const rt::Sound>>(SoundHolder::kiranMp3().create());
     EXPECT_NE(a, b);
     EXPECT_GT(a->frameCount(), 0u);
+}
+
+TEST(SoundHolderFaultTest, AMissingOrDamagedSoundPlaysSilenceAndIsReportedOnce) {
+    rt::test::TempDir assets;
+    std::filesystem::create_directories(assets.file("sounds"));
+    std::ofstream(assets.file("sounds/bgm_main.mp3")) << "not an mp3 at all";
+    std::filesystem::copy_file(std::string(PURRLOFT_BUILD_ASSET_DIR) + "/sounds/se_kiran.mp3",
+                               assets.file("sounds/se_kiran.mp3"));
+    rt::AppOptions options;
+    options.assetsDir = assets.path();
+    rt::test::HeadlessApp h(options);
+    std::vector<std::string> warnings;
+    velvane::Console::setOutputForTest([&](const std::string& line) {
+        if (line.find("stays silent") != std::string::npos) warnings.push_back(line);
+    });
+    const std::function<SoundHolder::SoundPtr()> broken[] = {SoundHolder::createMainBgm, SoundHolder::createKurageBgm,
+                                                             SoundHolder::getPushButton};
+    for (int round = 0; round < 2; ++round) {
+        for (const auto& make : broken) {
+            const auto sound = make();
+            ASSERT_TRUE(sound && sound->sound());
+            EXPECT_EQ(sound->sound()->length(), 1000);
+            for (int16_t sample : sound->sound()->samples()) ASSERT_EQ(sample, 0);
+        }
+    }
+    EXPECT_EQ(warnings.size(), 3u);  // damaged, missing, missing: each once
+    EXPECT_GT(SoundHolder::createGetRentSe()->sound()->length(), 100);  // the others play as ever
+    velvane::Console::setOutputForTest(nullptr);
+    SoundHolder::resetForTest();
 }
 
 }  // namespace

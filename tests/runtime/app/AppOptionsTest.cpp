@@ -27,6 +27,8 @@ TEST(AppOptionsTest, DefaultsWithoutArguments) {
     EXPECT_TRUE(o.dataDir.empty());
     EXPECT_TRUE(o.assetsDir.empty());
     EXPECT_TRUE(o.screenshot.empty());
+    EXPECT_TRUE(o.input.empty());
+    EXPECT_FALSE(o.help);
     EXPECT_TRUE(o.invokeArguments.empty());
     EXPECT_TRUE(o.settings.empty());
 }
@@ -34,7 +36,8 @@ TEST(AppOptionsTest, DefaultsWithoutArguments) {
 TEST(AppOptionsTest, EveryKnownOption) {
     const AppOptions o = parseArgs({"--headless", "--frames", "30", "--screenshot", "out.png", "--os",
                                     "Linux 4.4 (Android)", "--data-dir", "/tmp/d", "--assets", "/tmp/a", "--width",
-                                    "320", "--height", "568", "--set", "server.host=127.0.0.1:8080"});
+                                    "320", "--height", "568", "--set", "server.host=127.0.0.1:8080",
+                                    "--input", "play.txt"});
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.frames, 30);
     EXPECT_EQ(o.screenshot, "out.png");
@@ -44,7 +47,15 @@ TEST(AppOptionsTest, EveryKnownOption) {
     EXPECT_EQ(o.windowWidth, 320);
     EXPECT_EQ(o.windowHeight, 568);
     EXPECT_EQ(o.setting("server.host"), "127.0.0.1:8080");
+    EXPECT_EQ(o.input, "play.txt");
+    EXPECT_FALSE(o.help);
     EXPECT_TRUE(o.invokeArguments.empty());
+}
+
+TEST(AppOptionsTest, HelpInEitherFormWhereverItStands) {
+    const std::vector<std::vector<std::string>> cases = {{"--help"}, {"-h"}, {"--headless", "--help", "x://y"}};
+    for (const auto& args : cases) EXPECT_TRUE(parseArgs(args).help) << args.front();
+    EXPECT_NE(std::string(AppOptions::usage()).find("--input FILE"), std::string::npos);
 }
 
 TEST(AppOptionsTest, PlainArgumentsBecomeInvokeArgumentsInOrder) {
@@ -53,20 +64,19 @@ TEST(AppOptionsTest, PlainArgumentsBecomeInvokeArgumentsInOrder) {
     EXPECT_EQ(o.invokeArguments, (std::vector<std::string>{"potemaru-purrloft://login", "second"}));
 }
 
-TEST(AppOptionsTest, UnknownOptionsBecomeSettings) {
-    const AppOptions o = parseArgs({"--log-host", "logs.example", "--tutorial=off", "--verbose"});
-    EXPECT_EQ(o.setting("log-host"), "logs.example");
-    EXPECT_EQ(o.setting("tutorial"), "off");
-    // A switch without a value, last on the line.
-    EXPECT_EQ(o.setting("verbose"), "true");
-    EXPECT_EQ(o.setting("missing", "fallback"), "fallback");
-    EXPECT_TRUE(o.invokeArguments.empty());
-}
-
-TEST(AppOptionsTest, UnknownSwitchDoesNotSwallowTheNextOption) {
-    const AppOptions o = parseArgs({"--fast", "--headless"});
-    EXPECT_EQ(o.setting("fast"), "true");
-    EXPECT_TRUE(o.headless);
+TEST(AppOptionsTest, UnknownOptionsAreErrorsThatNameThem) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--log-host", "logs.example"}, {"--tutorial=off"}, {"--verbose"}, {"--fast", "--headless"}, {"--Headless"},
+    };
+    for (const auto& args : cases) {
+        try {
+            parseArgs(args);
+            ADD_FAILURE() << args.front() << " was accepted";
+        } catch (const ArgumentError& e) {
+            EXPECT_EQ(std::string(e.what()), "unknown option " + args.front().substr(0, args.front().find('=')));
+        }
+    }
+    EXPECT_EQ(parseArgs({}).setting("missing", "fallback"), "fallback");
 }
 
 TEST(AppOptionsTest, SetKeepsEqualsSignsInTheValueAndLaterValuesWin) {
@@ -87,7 +97,7 @@ TEST(AppOptionsTest, MalformedValuesAreArgumentErrors) {
     const std::vector<std::vector<std::string>> cases = {
         {"--frames", "abc"}, {"--frames", "12x"}, {"--frames", "-1"}, {"--frames"},
         {"--width", "0"},    {"--height", ""},    {"--width", "99999999999"},
-        {"--screenshot"},    {"--data-dir", "--headless"},
+        {"--screenshot"},    {"--data-dir", "--headless"}, {"--input"}, {"--headless=yes"},
         {"--set", "novalue"}, {"--set", "=value"}, {"--set"},
     };
     for (const auto& args : cases) {

@@ -3,9 +3,12 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -391,13 +394,14 @@ TEST(AppTest, ScreenTouchesAreMappedThroughTheViewportToStagePoints) {
     EXPECT_DOUBLE_EQ(touches[2].globalY, 0);
 }
 
-TEST(AppTest, ExitingIsSentOnceAndThenTheAppQuits) {
+TEST(AppTest, ExitingIsSentOnceAfterADeactivationAndThenTheAppQuits) {
     HeadlessApp h;
-    int exiting = 0;
-    h.app().sigExiting().add([&] { ++exiting; });
+    Log log;
+    h.app().sigDeactivate().add([&] { log.push_back("deactivate"); });
+    h.app().sigExiting().add([&] { log.push_back("exiting"); });
     h.app().requestExit();
     h.app().requestExit();
-    EXPECT_EQ(exiting, 1);
+    EXPECT_EQ(log, (Log{"deactivate", "exiting"}));
     EXPECT_TRUE(h.app().quitRequested());
     EXPECT_EQ(h.app().run(), 0);
     EXPECT_EQ(h.app().frameCount(), 0);
@@ -420,6 +424,49 @@ TEST(AppTest, ACountedRunEndsWithTheExitingEvent) {
     h.app().sigExiting().add([&] { exitingAtFrame.push_back(h.app().frameCount()); });
     EXPECT_EQ(h.app().run(), 0);
     EXPECT_EQ(exitingAtFrame, std::vector<int>{3});
+}
+
+TEST(AppTest, SigintAndSigtermEndTheRunAsClosingTheWindowDoes) {
+    for (const int signal : {SIGINT, SIGTERM}) {
+        HeadlessApp h;
+        Log log;
+        h.app().sigDeactivate().add([&] { log.push_back("deactivate@" + std::to_string(h.app().frameCount())); });
+        h.app().sigExiting().add([&] { log.push_back("exiting"); });
+        h.app().addFrameHook(FramePhase::AfterDraw, [&] {
+            if (h.app().frameCount() == 5) std::raise(signal);
+        });
+        EXPECT_EQ(h.app().run(), 128 + signal);
+        EXPECT_EQ(log, (Log{"deactivate@6", "exiting"})) << signal;
+        // Outside a run the signals are the process's own again.
+        struct sigaction now {};
+        sigaction(signal, nullptr, &now);
+        EXPECT_EQ(now.sa_handler, SIG_DFL);
+    }
+}
+
+TEST(AppTest, TheScreenshotsFormatFollowsItsNameAndAMissingFolderIsNotMade) {
+    test::TempDir dir;
+    const std::pair<const char*, const char*> cases[] = {
+        {"a.png", "\x89PNG"}, {"b.jpg", "\xFF\xD8\xFF"}, {"c.JPEG", "\xFF\xD8\xFF"},
+        {"d.bmp", "\x89PNG"}, {"e", "\x89PNG"},
+    };
+    HeadlessApp h;
+    for (const auto& [name, magic] : cases) {
+        h.app().writeScreenshot(dir.file(name));
+        std::ifstream in(dir.file(name), std::ios::binary);
+        std::string head(std::strlen(magic), '\0');
+        in.read(head.data(), static_cast<std::streamsize>(head.size()));
+        EXPECT_EQ(head, magic) << name;
+    }
+    try {
+        h.app().writeScreenshot(dir.file("missing/shot.png"));
+        ADD_FAILURE() << "written into a missing folder";
+    } catch (const IOError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "Cannot write " + dir.file("missing/shot.png") + ": the folder " + dir.file("missing") +
+                      " does not exist");
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.file("missing")));
 }
 
 TEST(AppTest, HeadlessRunDrawsCountedFramesAndWritesTheScreenshot) {

@@ -51,6 +51,25 @@ TEST(HtmlDocumentTest, BrokenMarkupNeverThrowsAndKeepsText) {
     EXPECT_EQ(HtmlDocument::parse("<script>never closed").text(), "");
 }
 
+TEST(HtmlDocumentTest, MalformedPagesReadAsABrowserReadsThem) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"<p>one<p>two", "one\ntwo"},
+        {"<ul><li>a<li>b</ul>after", "• a\n• b\nafter"},
+        {"<head><title>T</title>text in the head</head>", "text in the head"},
+        {"<table><tr><td>a<td>b</table>", "a b"},
+        {"fish &amp chips &lt;3", "fish & chips <3"},
+        {"<b>bold<p>still bold</b> plain", "bold\nstill bold plain"},
+    };
+    for (const auto& [html, text] : cases) EXPECT_EQ(HtmlDocument::parse(html).text(), text) << html;
+    // Misnested tags are mended as a browser mends them: the bold and the link carry on.
+    auto doc = HtmlDocument::parse("<b>bold<p>still bold</b> plain");
+    ASSERT_EQ(doc.blocks().size(), 2u);
+    ASSERT_EQ(doc.blocks()[1].runs.size(), 2u);
+    EXPECT_TRUE(doc.blocks()[1].runs[0].bold);
+    EXPECT_FALSE(doc.blocks()[1].runs[1].bold);
+    EXPECT_EQ(HtmlDocument::parse("<a href=x>link<p>para</a>").links(), (std::vector<std::string>{"x", "x"}));
+}
+
 TEST(HtmlDocumentTest, PlainTextKeepsItsLines) {
     auto doc = HtmlDocument::fromPlainText("one\r\n  two  \n\nthree\n");
     EXPECT_EQ(doc.text(), "one\n  two  \n\nthree");

@@ -33,8 +33,9 @@ TEST(DirectoriesTest, FollowsXdgWithoutARoot) {
     ScopedEnv cache("XDG_CACHE_HOME", "/xdg/cache/");
     ScopedEnv tmp("TMPDIR", "/scratch");
     const rt::Directories d;
-    EXPECT_EQ(d.userDirectory(), "/home/u/");
-    EXPECT_EQ(d.documentsDirectory(), "/home/u/Documents/");
+    // Nothing of the game lies loose in the home directory.
+    EXPECT_EQ(d.userDirectory(), "/xdg/data/purrloft/user/");
+    EXPECT_EQ(d.documentsDirectory(), "/xdg/data/purrloft/user/Documents/");
     EXPECT_EQ(d.applicationStorageDirectory(), "/xdg/data/purrloft/");
     EXPECT_EQ(d.cacheDirectory(), "/xdg/cache/purrloft/");
     EXPECT_EQ(d.temporaryDirectory(), "/scratch/");
@@ -48,6 +49,7 @@ TEST(DirectoriesTest, XdgDefaultsWhenUnsetOrRelative) {
     ScopedEnv tmp("TMPDIR", "");
     const rt::Directories d;
     EXPECT_EQ(d.applicationStorageDirectory(), "/home/u/.local/share/purrloft/");
+    EXPECT_EQ(d.userDirectory(), "/home/u/.local/share/purrloft/user/");
     EXPECT_EQ(d.cacheDirectory(), "/home/u/.cache/purrloft/");
     EXPECT_EQ(d.temporaryDirectory(), "/tmp/");
 }

@@ -70,6 +70,38 @@ TEST(PlatformServerTest, AccountsLogInRefreshAndExpire) {
     EXPECT_EQ(server.accounts().forgotMails(), std::vector<std::string>{"neko@example.com"});
 }
 
+TEST(PlatformServerTest, GetAppTokensTakesTheInstallTokenOrNullAsTheClientSendsIt) {
+    PlatformServer server;
+    server.start();
+    server.accounts().addUser("neko@example.com", "pw-1");
+    Client c;
+    const std::string auth = c.result(server, "account", "publishAuthToken", {"PURRLOFT"});
+    // An app that holds no install token yet sends null: not logged in, not a fault.
+    EXPECT_EQ(c.result(server, "account", "getAppTokens", json::array({nullptr})), json::object());
+    const json malformed[] = {json::array(), json::array({1}), json::array({auth, auth}), json::object(), json()};
+    for (const json& params : malformed)
+        EXPECT_EQ(c.error(server, "account", "getAppTokens", params)["code"], -32602) << params.dump();
+    EXPECT_EQ(c.error(server, "account", "getAppTokens", {"unknown"})["code"], 1100);
+    // The other calls' tokens: null is a broken login, as an unknown token is.
+    EXPECT_EQ(c.error(server, "account", "refreshAppTokens", json::array({nullptr}))["code"], 1103);
+    EXPECT_EQ(c.error(server, "account", "sendForgotMail", {nullptr, "neko@example.com"})["code"], 1100);
+    EXPECT_EQ(c.error(server, "account", "loginWithMailPasswordCredentials", {auth, "neko@example.com"})["code"],
+              -32602);
+    EXPECT_EQ(c.error(server, "account", "publishOnetimeLoginUrl", {auth})["code"], -32602);
+
+    // Logged in on the web pages: the install that comes back, and an app without one, get tokens.
+    EXPECT_FALSE(server.accounts().setWebLogin("nobody@example.com"));
+    ASSERT_TRUE(server.accounts().setWebLogin("neko@example.com"));
+    const json bound = c.result(server, "account", "getAppTokens", {auth});
+    EXPECT_EQ(bound["accessToken"], server.accounts().currentAccessToken(auth));
+    EXPECT_EQ(bound["authorizedProviders"], json::array({"email"}));
+    EXPECT_EQ(c.result(server, "account", "getAppTokens", {auth}), bound);
+    const json fresh = c.result(server, "account", "getAppTokens", json::array({nullptr}));
+    EXPECT_TRUE(fresh["accessToken"].is_string());
+    EXPECT_NE(fresh["accessToken"], bound["accessToken"]);
+    EXPECT_EQ(server.accounts().userOfAccessToken(fresh["accessToken"]), "neko@example.com");
+}
+
 TEST(PlatformServerTest, ScriptedFaultsPerMethod) {
     PlatformServer server;
     server.start();

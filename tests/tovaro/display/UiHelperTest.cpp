@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "runtime/base/Error.h"
+#include "runtime/display/BitmapFont.h"
 #include "runtime/display/TextField.h"
 #include "tovaro/TovaroTestApp.h"
 #include "tovaro/util/TovaroResourcesUtil.h"
@@ -10,6 +11,9 @@
 #include "velvane/display/SceneClass.h"
 #include "velvane/display/button/SpriteButtonDownDark.h"
 #include "velvane/display/button/TovaroButtonBackground.h"
+#include "velvane/display/dialog/AlertDialogWindow.h"
+#include "velvane/display/dialog/ConfirmDialogWindow.h"
+#include "velvane/display/dialog/NavigationDialogWindow.h"
 
 namespace tovaro {
 namespace {
@@ -69,6 +73,32 @@ TEST_F(UiHelperTest, LabelIsBlackCentredAndUntouchableInTheStandardFont) {
     EXPECT_FALSE(label->touchable());
     auto other = UiHelper::createTovaroButton("閉じる", 16, nullptr, std::string("level_font"));
     EXPECT_EQ(labelOf(*other)->fontName(), "level_font");
+}
+
+// The dialogs' labels in each of the game's own fonts: a word is never broken across lines, and
+// the label stays centred on its button even where a real font makes it wider than the estimate.
+TEST_F(UiHelperTest, DialogLabelsStayOnOneCentredLineInTheGamesFonts) {
+    const std::pair<const char*, uint32_t> labels[] = {
+        {"OK", 16}, {"はい", 16}, {"いいえ", 16},
+        {velvane::AlertDialogWindow::OK_LABEL, 16}, {velvane::ConfirmDialogWindow::OK_LABEL, 16},
+        {velvane::ConfirmDialogWindow::CANCEL_LABEL, 16}, {velvane::NavigationDialogWindow::NAVIGATE_LABEL, 21},
+        {velvane::NavigationDialogWindow::CLOSE_LABEL, 21}, {"\u3000メール送信\u3000", 24},
+    };
+    for (const char* font : {"bf_standard_font", "bf_ui_font", "bf_level_font", "bf_slump", "bf_keiyakusho_font"}) {
+        const std::string name = std::string("game_") + font;
+        rt::TextField::registerBitmapFont(
+            rt::BitmapFont::fromFiles(headless->assetsDir() + "/fonts/" + font + ".xml"), name);
+        const auto registered = rt::TextField::getBitmapFont(name);
+        for (const auto& [label, size] : labels) {
+            auto button = UiHelper::createTovaroButton(label, size, nullptr, name);
+            auto field = labelOf(*button);
+            const rt::Rectangle bounds = field->textBounds();
+            const std::string what = std::string(font) + " \"" + label + "\"";
+            EXPECT_NEAR(bounds.height, registered->lineHeight() * size / registered->size(), 1e-6) << what;
+            EXPECT_NEAR(bounds.x + bounds.width / 2, field->boxWidth() / 2, 0.5) << what;
+            EXPECT_GT(bounds.width, 0) << what;
+        }
+    }
 }
 
 TEST_F(UiHelperTest, AReleaseInsideThePressedButtonPushesOnce) {

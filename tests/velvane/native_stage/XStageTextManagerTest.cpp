@@ -49,6 +49,21 @@ TEST_F(XStageTextManagerTest, HidesAndShowsEveryListedFieldWithoutTouchingTheOwn
     EXPECT_FALSE(two->visible());
 }
 
+TEST_F(XStageTextManagerTest, AFieldMadeWhileTheFieldsAreHiddenStartsHidden) {
+    auto a = scene("A");
+    director().run(a);
+    XStageTextManager::hideAll();
+    EXPECT_TRUE(XStageTextManager::allHidden());
+    auto late = add(a, 0);
+    ASSERT_TRUE(late->stageText());
+    EXPECT_FALSE(late->stageText()->visible());
+    EXPECT_TRUE(late->visible());
+    XStageTextManager::showAll();
+    EXPECT_FALSE(XStageTextManager::allHidden());
+    EXPECT_TRUE(late->stageText()->visible());
+    EXPECT_TRUE(add(a, 40)->stageText()->visible());
+}
+
 TEST_F(XStageTextManagerTest, TwoPlaceholdersEachListedRemovingOneLeavesTheOther) {
     auto a = scene("A");
     director().run(a);

@@ -7,6 +7,7 @@
 #include "runtime/display/Quad.h"
 #include "runtime/native/NativeTextField.h"
 #include "velvane/display/transition/SceneTransitionFactory.h"
+#include "velvane/native_stage/StageTextHelper.h"
 
 namespace velvane::test {
 namespace {
@@ -57,6 +58,31 @@ TEST_F(XStageTextTest, FieldCoversThePlaceholderLessItsPaddingsInWindowPixels) {
     EXPECT_EQ(inner->x(), 2);
     EXPECT_EQ(inner->width(), 216);
     EXPECT_EQ(inner->height(), 52);
+}
+
+TEST_F(XStageTextTest, AfterAResizeEveryLiveFieldFollowsTheStage) {
+    startOn(640, 960);
+    auto a = scene("A");
+    auto entry = nameEntry(a);
+    director().run(a);
+    auto title = StageTextHelper::creaate("エラー", {0, 111, 320, 35}, false, 20, false, true);
+    const auto& f = *entry->stageText();
+    EXPECT_EQ(f.viewPort(), (rt::Rectangle{172, 332, 416, 88}));
+    EXPECT_DOUBLE_EQ(f.fontSize(), 56);
+    entry->setFontSize(30);
+    EXPECT_DOUBLE_EQ(f.fontSize(), 60);
+
+    headless->app().sigResize().dispatch(480, 800);
+    EXPECT_EQ(f.viewPort(), (rt::Rectangle{129, 289, 312, 66}));
+    EXPECT_DOUBLE_EQ(f.fontSize(), 45);
+    EXPECT_EQ(title->viewPort(), (rt::Rectangle{0, 40 + 111 * 1.5, 480, 35 * 1.5}));
+    EXPECT_DOUBLE_EQ(title->fontSize(), 30);
+    // A field that has gone is forgotten; the others keep following.
+    title->dispose();
+    title.reset();
+    headless->app().sigResize().dispatch(320, 480);
+    EXPECT_EQ(f.viewPort(), (rt::Rectangle{86, 166, 208, 44}));
+    EXPECT_TRUE(errors->empty()) << errors->summary();
 }
 
 TEST_F(XStageTextTest, OnlyTheOriginFollowsTheParentsTheSizeStaysInPoints) {
