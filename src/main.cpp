@@ -1,6 +1,6 @@
 // The program: parses the command line, makes the runtime services the framework and the
-// platform client reach (sound, HTTP, native overlays, local notifications, camera roll, share
-// sheet, the ad network), starts the game and runs the main loop.
+// platform client reach (sound, HTTP, native overlays, the ad network, local notifications, camera
+// roll, share sheet), starts the game and runs the main loop.
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -37,6 +37,7 @@ int main(int argc, char** argv) {
         rt::SoundMixer sound(app, rt::SoundMixer::createDefaultBackend(app));
         rt::net::Http http(app, std::make_unique<rt::net::CurlTransport>());
         rt::native::DesktopOverlays overlays(app, &http);
+        rt::native::SimulatedAdNetwork ads(app);
         rt::native::DesktopNotifications notifications(app);
         rt::native::DesktopCameraRoll cameraRoll(app);
         // The overlays' clipboard is the system's with a window and their own headless.
@@ -44,7 +45,6 @@ int main(int argc, char** argv) {
             overlays.setClipboardText(text);
             return true;
         });
-        rt::native::SimulatedAdNetwork ads(app);
         purrloft::Purrloft game(app);
         return app.run();
     } catch (const std::exception& e) {

@@ -229,9 +229,13 @@ void Purrloft::showInfomationThenLottery() {
 }
 
 void Purrloft::getInfomation(std::function<void()> onComplete) {
-    if (popupInfoManager_) return;
+    // One popup run at a time, also while its notices are still being fetched: two runs would
+    // show the same notices twice.
+    if (popupInfoManager_ || infomationRequested_) return;
+    infomationRequested_ = true;
     tovaro::InfomationService::instance().getImportantInfomation(
-        [this, onComplete](const std::vector<std::shared_ptr<tovaro::Infomation>>& infos) {
+        [this, onComplete](const tovaro::InfomationService::Infomations& infos) {
+            infomationRequested_ = false;
             auto manager = std::make_shared<PopupInfomationManger>(infos);
             popupInfoManager_ = manager;
             $d().addActor(manager);
@@ -240,7 +244,8 @@ void Purrloft::getInfomation(std::function<void()> onComplete) {
                 popupInfoManager_.reset();
             });
         },
-        [onComplete] {
+        [this, onComplete] {
+            infomationRequested_ = false;
             if (onComplete) onComplete();
         });
 }

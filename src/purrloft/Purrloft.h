@@ -88,6 +88,7 @@ private:
     int retryCnt_ = 0;
     std::optional<std::string> lastLogMessage_;
     std::shared_ptr<PopupInfomationManger> popupInfoManager_;
+    bool infomationRequested_ = false;
     bool inErrorHandler_ = false;
     rt::ConnectionList connections_;
 };

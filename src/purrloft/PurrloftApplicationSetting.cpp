@@ -28,6 +28,24 @@ std::string PurrloftApplicationSetting::setting(const std::string& key) const {
     return it == settings_.end() ? std::string() : it->second;
 }
 
+std::string PurrloftApplicationSetting::settingOr(const std::string& key, const std::string& fallback) const {
+    const std::string value = setting(key);
+    return value.empty() ? fallback : value;
+}
+
+std::vector<std::string> PurrloftApplicationSetting::afterwordExternalDomains() const {
+    const std::string web = tovaro::Platform::serverRoots().webRoot;
+    const size_t scheme = web.find("://");
+    const std::string site = scheme == std::string::npos ? web : web.substr(scheme + 3);
+    return {"http://" + site,
+            "https://" + site,
+            settingOr(KEY_LINK_TWITTER, "https://twitter.com/"),
+            settingOr(KEY_LINK_FACEBOOK, "https://www.facebook.com/"),
+            settingOr(KEY_LINK_MIXI, "http://mixi.jp/"),
+            settingOr(KEY_LINK_COMIC, "http://potemaru.example/pc/4koma"),
+            settingOr(KEY_LINK_SHOP, "http://shop.orvel.example/")};
+}
+
 std::string PurrloftApplicationSetting::displayLoginExplain() const {
     return "ログインをすると、自分のスコアをランキングに登録することができます。"
            "ログインすることでユーザの許可なく、つぶやきなどを投稿することはありません。";

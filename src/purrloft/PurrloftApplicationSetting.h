@@ -39,6 +39,12 @@ public:
     static constexpr const char* KEY_GCM_PROJECT_NUMBER = "purrloft.gcm-project-number";
     static constexpr const char* KEY_GOOGLE_ANALYTICS_ID = "purrloft.google-analytics-id";
     static constexpr const char* KEY_DEFAULT_ICON_BLOB = "purrloft.default-icon-blob";
+    // Address prefixes of the afterword page's links that leave the app.
+    static constexpr const char* KEY_LINK_TWITTER = "purrloft.link-twitter";
+    static constexpr const char* KEY_LINK_FACEBOOK = "purrloft.link-facebook";
+    static constexpr const char* KEY_LINK_MIXI = "purrloft.link-mixi";
+    static constexpr const char* KEY_LINK_COMIC = "purrloft.link-comic";
+    static constexpr const char* KEY_LINK_SHOP = "purrloft.link-shop";
 
     // The ad network's public test units, used under the development switch.
     static constexpr const char* TEST_BANNER_UNIT_ANDROID = "ca-app-pub-3940256099942544/6300978111";
@@ -84,11 +90,17 @@ public:
     // Never called: the game hands the platform no error events and reports crashes itself.
     std::shared_ptr<velvane::GlobalErrorHandler> createGlobalErrorHandler(UncaughtErrorEvents& events) override;
 
+    // The seven address prefixes whose links the afterword page opens in the system browser: the
+    // platform web site over http and https, Twitter, Facebook, mixi, the franchise's comic page
+    // and the maker's shop.
+    std::vector<std::string> afterwordExternalDomains() const;
+
     // The rent-full notification's channel.
     const NotificationServiceDescription& notificationService() const { return notificationService_; }
 
 private:
     std::string setting(const std::string& key) const;
+    std::string settingOr(const std::string& key, const std::string& fallback) const;
 
     std::map<std::string, std::string> settings_;
     NotificationServiceDescription notificationService_;

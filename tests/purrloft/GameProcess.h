@@ -11,9 +11,17 @@
 #include "purrloft/resources/BF_ui_font.h"
 #include "purrloft/resources/CharaAnimBundleHolder.h"
 #include "purrloft/resources/GameVariant.h"
+#include "purrloft/resources/OccurFeverAnimAssetHolder.h"
 #include "purrloft/resources/SoundHolder.h"
 #include "purrloft/scenes/money/MoneyScene.h"
+#include "purrloft/scenes/money/MovieFeverWindow.h"
+#include "purrloft/share/ShareUtil.h"
+#include "purrloft/ui/AddResidentEffect.h"
+#include "purrloft/ui/FeverBackgroundEffect.h"
+#include "purrloft/ui/GetRentEffect.h"
 #include "purrloft/ui/MyScale9Texture.h"
+#include "purrloft/ui/OccurFeverEffect.h"
+#include "purrloft/tutorial/TutorialManager.h"
 #include "purrloft/ui/NotificationBoxManager.h"
 #include "purrloft/util/NotificationsUtil.h"
 #include "runtime/controls/Theme.h"
@@ -49,10 +57,18 @@ inline void forgetGameProcess() {
     IntervalFunctions::resetForTest();
     MoneyScene::occurWorkFever = false;
     MoneyScene::needShowAdVideo = false;
+    MovieFeverWindow::resetForTest();
+    ShareUtil::resetForTest();
     NotificationBoxManager::resetForTest();
+    TutorialManager::resetForTest();
     MyScale9Texture::reset();
+    GetRentEffect::resetForTest();
+    OccurFeverEffect::resetForTest();
+    FeverBackgroundEffect::resetForTest();
+    AddResidentEffect::resetForTest();
     NotificationsUtil::resetForTest();
     CharaAnimBundleHolder::resetForTest();
+    OccurFeverAnimAssetHolder::resetForTest();
     GameVariant::resetForTest();
     SoundHolder::resetForTest();
     BF_level_font::destory();

@@ -60,9 +60,11 @@ TEST_F(PurrloftTest, TheFirstSceneFollowsTheProgressFlags) {
         const char* music;
     };
     const Case cases[] = {
-        {{FlagId::COMPLETE_PAY_OFF, FlagId::COMPLETE_OPENING, FlagId::TUTORIAL_END_APART_INTRO}, "EndingScene", false, ""},
-        {{FlagId::COMPLETE_PAY_OFF, FlagId::SECOND_GAME}, "EndingScene", false, ""},
-        {{FlagId::SECOND_GAME, FlagId::COMPLETE_OPENING}, "SecondOpeningScene", false, ""},
+        // The ending and the second opening start their own music.
+        {{FlagId::COMPLETE_PAY_OFF, FlagId::COMPLETE_OPENING, FlagId::TUTORIAL_END_APART_INTRO}, "EndingScene", false,
+         "bgm_ending"},
+        {{FlagId::COMPLETE_PAY_OFF, FlagId::SECOND_GAME}, "EndingScene", false, "bgm_ending"},
+        {{FlagId::SECOND_GAME, FlagId::COMPLETE_OPENING}, "SecondOpeningScene", false, "bgm_kurage"},
         {{FlagId::SECOND_GAME, FlagId::COMPLETE_SECOND_OPENING, FlagId::COMPLETE_OPENING,
           FlagId::TUTORIAL_END_APART_INTRO},
          "MoneyScene", true, "bgm_main"},
@@ -307,10 +309,11 @@ TEST_F(PurrloftTest, ActivationBringsTheNoticesAndThenTheFeverLottery) {
     launch();
     saveWithFlags({FlagId::COMPLETE_OPENING, FlagId::TUTORIAL_END_APART_INTRO});
     launch();
+    requests->replyAlways("_jsonrpc/information", rt::net::FakeTransport::ok(R"({"result":[],"id":1})"));
     // Once the opening has been seen, the notices pop up a second after start.
-    EXPECT_TRUE(std::isnan(tovaro::InfomationService::instance().lastPopupTime()));
+    EXPECT_FALSE(tovaro::InfomationService::instance().lastPopupDate());
     advance(1.2);
-    EXPECT_FALSE(std::isnan(tovaro::InfomationService::instance().lastPopupTime()));
+    EXPECT_TRUE(tovaro::InfomationService::instance().lastPopupDate());
 
     // The lottery draws 30 minutes after the last draw.
     headless->clock().advanceWall(31 * 60 * 1000);
@@ -319,15 +322,17 @@ TEST_F(PurrloftTest, ActivationBringsTheNoticesAndThenTheFeverLottery) {
     headless->app().activate();
     advance(0.4);
     EXPECT_EQ(ud().lastLotteryDate, before);
-    // 0.5 s later the popups run (about 0.13 s for none), then the lottery.
-    advance(0.3);
+    // 0.5 s later the notices are asked for, the popups run (about 0.13 s for none), then the
+    // lottery draws.
+    advance(0.5);
     EXPECT_GT(ud().lastLotteryDate, before);
 }
 
 TEST_F(PurrloftTest, AFirstLaunchShowsNoNoticesBeforeTheNextActivation) {
     launch();
+    requests->replyAlways("_jsonrpc/information", rt::net::FakeTransport::ok(R"({"result":[],"id":1})"));
     advance(2);
-    EXPECT_TRUE(std::isnan(tovaro::InfomationService::instance().lastPopupTime()));
+    EXPECT_FALSE(tovaro::InfomationService::instance().lastPopupDate());
 }
 
 TEST_F(PurrloftTest, ARoomBonusIsAnnouncedInABanner) {
@@ -354,7 +359,7 @@ TEST_F(PurrloftTest, TheReleasePresetKeepsEveryDeveloperToolOff) {
     advance(0.5);
     auto etc = std::dynamic_pointer_cast<EtcScene>(director().runningScene());
     ASSERT_TRUE(etc);
-    EXPECT_EQ(etc->list()->getChildByName("debug"), nullptr);
+    for (const auto& item : etc->list()->dataProvider()->items()) EXPECT_NE(item.data.toString(), "debug");
 }
 
 TEST_F(PurrloftTest, ASecondLaunchLoadsTheSaveAndCreditsTheTimeInBetween) {

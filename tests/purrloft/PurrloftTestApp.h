@@ -31,6 +31,7 @@
 #include "runtime/data/ClassAliasRegistry.h"
 #include "runtime/display/StatsDisplay.h"
 #include "runtime/native/FakeDialogs.h"
+#include "runtime/native/FakeNotifications.h"
 #include "runtime/net/FakeTransport.h"
 #include "runtime/net/Http.h"
 #include "runtime/net/UrlEncoding.h"
@@ -95,6 +96,8 @@ protected:
         velvane::CloudLogger::setCollectorUrl(COLLECTOR);
         dialogs = std::make_shared<rt::native::FakeDialogs>(true, &headless->app());
         velvane::NativeUi::setNativeDialogs(dialogs);
+        // The device keeps its permission and schedule from launch to launch.
+        notifications = std::make_unique<rt::native::FakeNotifications>(&headless->app(), notificationDevice);
         game = std::make_unique<Purrloft>(headless->app(), preset);
         for (int i = 0; i < 200 && !GlobalTab::instance; ++i) step();
     }
@@ -108,6 +111,7 @@ protected:
         http.reset();
         requests = nullptr;
         dialogs.reset();
+        notifications.reset();
         headless.reset();
     }
 
@@ -167,6 +171,9 @@ protected:
     std::unique_ptr<rt::SoundMixer> mixer;
     rt::SilentAudioBackend* audio = nullptr;
     std::shared_ptr<rt::native::FakeDialogs> dialogs;
+    std::shared_ptr<rt::native::FakeNotifications::Device> notificationDevice =
+        std::make_shared<rt::native::FakeNotifications::Device>();
+    std::unique_ptr<rt::native::FakeNotifications> notifications;
     std::unique_ptr<Purrloft> game;
 };
 

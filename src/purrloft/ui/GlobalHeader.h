@@ -1,33 +1,45 @@
 #pragma once
-// The header bar at the top of the stage: the building's floors, the rent per second and the
-// player's gold, kept up to date by the building's and the wallet's signals.
+// The header at the top of the stage: the built and total floors, the rent per second and the
+// player's gold over the header strip (whose picture carries the labels), kept up to date by
+// the building's and the wallet's signals.
 #include <memory>
+#include <string>
 
-#include "runtime/display/DisplayObjectContainer.h"
+#include "runtime/display/TextField.h"
 #include "runtime/signals/Signal.h"
-
-namespace rt {
-class TextField;
-}
+#include "velvane/display/VelvaneSprite.h"
 
 namespace purrloft {
 
-class GlobalHeader : public rt::Sprite {
+class GlobalHeader : public velvane::VelvaneSprite {
 public:
     static constexpr double HEIGHT = 28;
+    static constexpr double HIDE_Y = -29;
+    static constexpr double SLIDE_SECONDS = 0.2;
     // The header built last (null once it is gone).
     static GlobalHeader* instance;
 
-    // Reads the current player record.
+    // Reads the current player record and follows its signals.
     GlobalHeader();
     ~GlobalHeader() override;
 
-    // What the header shows now.
-    std::string text() const;
+    // Slides out above the stage.
+    void hide();
+    // Slides back, when it is above the stage.
+    void show();
+    // Also stops following the player record.
+    void dispose() override;
+
+    const rt::TextFieldPtr& curfloor() const { return curfloor_; }
+    const rt::TextFieldPtr& maxFloor() const { return maxFloor_; }
+    const rt::TextFieldPtr& rent() const { return rent_; }
+    const rt::TextFieldPtr& gold() const { return gold_; }
 
 private:
-    void refresh();
-    std::shared_ptr<rt::TextField> text_;
+    rt::TextFieldPtr addField(double width, double x);
+    static std::string rentText();
+
+    rt::TextFieldPtr curfloor_, maxFloor_, rent_, gold_;
     rt::ConnectionList connections_;
 };
 

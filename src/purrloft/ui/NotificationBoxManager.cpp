@@ -1,14 +1,9 @@
 #include "purrloft/ui/NotificationBoxManager.h"
 
 #include <deque>
-#include <utility>
 
-#include "purrloft/ui/GlobalHeader.h"
 #include "runtime/base/Error.h"
 #include "runtime/display/DisplayObjectContainer.h"
-#include "runtime/display/Quad.h"
-#include "runtime/display/TextField.h"
-#include "tovaro/Platform.h"
 #include "velvane/Director.h"
 
 namespace purrloft {
@@ -16,9 +11,8 @@ namespace purrloft {
 namespace {
 
 struct State {
-    std::deque<std::pair<std::string, std::string>> queue;
-    std::shared_ptr<rt::Sprite> box;
-    std::string text;
+    NotificationBoxPtr box;
+    std::deque<NotificationBoxPtr> queue;
 };
 
 State& state() {
@@ -26,35 +20,20 @@ State& state() {
     return s;
 }
 
-void showNext() {
-    State& s = state();
-    if (s.box || s.queue.empty()) return;
-    auto [type, text] = s.queue.front();
-    s.queue.pop_front();
-    const uint32_t tint = type == NotificationType::ALERT ? 0xFF8C8C : 0xFFFF7F;
-    const uint32_t ink = (((tint >> 16 & 0xFF) * 3 / 10) << 16) | (((tint >> 8 & 0xFF) * 3 / 10) << 8) |
-                         ((tint & 0xFF) * 3 / 10);
-    auto box = std::make_shared<rt::Sprite>();
-    box->setName(NotificationBoxManager::BOX_NAME);
-    box->setPosition(6, GlobalHeader::HEIGHT + 2);
-    box->addChild(std::make_shared<rt::Quad>(308, 42, tint));
-    auto field = std::make_shared<rt::TextField>(296, 42, text, tovaro::Platform::standardFontName(), 14, ink);
-    field->setX(6);
-    field->setVAlign("center");
-    box->addChild(field);
+void showBox(const NotificationBoxPtr& box) {
+    state().box = box;
     $d().topContainer()->addChild(box);
-    s.box = box;
-    s.text = text;
-    $d().delayFunc(
-        [box] {
-            State& st = state();
-            box->removeFromParent();
-            if (st.box != box) return;
-            st.box.reset();
-            st.text.clear();
-            showNext();
-        },
-        NotificationBoxManager::SHOW_SECONDS);
+    box->moveIn();
+}
+
+void onClose(const NotificationBoxPtr& box) {
+    State& s = state();
+    if (s.box != box) return;
+    s.box.reset();
+    if (s.queue.empty()) return;
+    NotificationBoxPtr next = s.queue.front();
+    s.queue.pop_front();
+    showBox(next);
 }
 
 }  // namespace
@@ -62,13 +41,21 @@ void showNext() {
 void NotificationBoxManager::show(const std::string& type, const std::string& text) {
     if (type != NotificationType::INFO && type != NotificationType::ALERT)
         throw rt::ArgumentError("illegal nofitication type:" + type);
-    state().queue.emplace_back(type, text);
-    showNext();
+    auto box = std::make_shared<NotificationBox>(type, text);
+    box->setName(BOX_NAME);
+    box->setPosition(START_X, START_Y);
+    box->setAlpha(0);
+    box->sigCompleteClose().add([](const NotificationBoxPtr& closed) { onClose(closed); });
+    State& s = state();
+    if (s.box) s.queue.push_back(box);
+    else showBox(box);
 }
 
-std::shared_ptr<rt::Sprite> NotificationBoxManager::current() { return state().box; }
+NotificationBoxPtr NotificationBoxManager::current() { return state().box; }
 
-std::string NotificationBoxManager::currentText() { return state().text; }
+std::string NotificationBoxManager::currentText() { return state().box ? state().box->text() : std::string(); }
+
+size_t NotificationBoxManager::numQueued() { return state().queue.size(); }
 
 void NotificationBoxManager::resetForTest() { state() = State{}; }
 

@@ -1,31 +1,32 @@
 #pragma once
-// The in-game banners below the header: one at a time in order of arrival, each for 3 seconds
-// of frame time on the framework's top layer.
+// The in-game banners below the header: one on the stage at a time, the later ones waiting in
+// order of arrival, each shown when the one before it has gone.
 #include <memory>
 #include <string>
 
+#include "purrloft/ui/NotificationBox.h"
 #include "purrloft/ui/NotificationType.h"
-
-namespace rt {
-class Sprite;
-}
 
 namespace purrloft {
 
 class NotificationBoxManager {
 public:
     static constexpr const char* BOX_NAME = "notification_box";
-    static constexpr double SHOW_SECONDS = 3;
+    // Where a banner waits before it slides in: right of the stage, 6 points below the header.
+    static constexpr double START_X = 320;
+    static constexpr double START_Y = 34;
 
     NotificationBoxManager() = delete;
 
-    // Shows the banner, or queues it while another shows; a kind other than INFO and ALERT is an
-    // argument error.
+    // Builds the banner and shows it, or queues it while another shows; a kind other than INFO
+    // and ALERT is an argument error.
     static void show(const std::string& type, const std::string& text);
-    // The banner showing now, or null.
-    static std::shared_ptr<rt::Sprite> current();
-    // The text of the banner showing now ("" when none).
+    // The banner on the stage now, or null.
+    static NotificationBoxPtr current();
+    // Its text ("" when none).
     static std::string currentText();
+    // Banners waiting.
+    static size_t numQueued();
     // Tests: no banner, no queue.
     static void resetForTest();
 };

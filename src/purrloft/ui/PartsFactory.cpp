@@ -12,8 +12,6 @@ namespace purrloft {
 
 namespace {
 
-constexpr uint32_t BG_TOP_COLOR = 0xFFFFFF;
-constexpr uint32_t BG_BOTTOM_COLOR = 0xC1D2D4;
 constexpr double BG_DEFAULT_TOP = 29;
 
 }  // namespace

@@ -14,6 +14,10 @@ class PartsFactory {
 public:
     PartsFactory() = delete;
 
+    // The scene background's colours, top and bottom.
+    static constexpr uint32_t BG_TOP_COLOR = 0xFFFFFF;
+    static constexpr uint32_t BG_BOTTOM_COLOR = 0xC1D2D4;
+
     // A white-to-pale-blue gradient from y = top down to y 386, just behind the tab bar.
     static rt::QuadPtr crateSceneBgQuad(double top = 29);
     // The return button at (8, 344): the button sound, then a pop with a slide to the right.

@@ -1,28 +1,38 @@
 #pragma once
-// The platform's login screen as the member-only detour needs it: the explanation text and a
-// return button. It ends itself with a pop of one level, a 0.2 s slide to the right and one
-// parameter, success; the return button and the back key end it with false. The provider
-// buttons and the login itself are not part of this screen yet.
+// The platform's login screen: an explanation, one button per provider the server offers
+// (Twitter, mixi, mail; Facebook has none here) and the return button. A provider button
+// starts that provider's web login; the mail button opens the mail login. It ends with one pop
+// carrying whether the player is logged in.
 #include <string>
+#include <vector>
 
-#include "velvane/display/Scene.h"
+#include "tovaro/account/AbstractLoginScene.h"
+#include "velvane/display/button/ImageButton.h"
+
+namespace velvane {
+class XStaticStageText;
+}
 
 namespace tovaro {
 
-class PlatformLoginScene : public velvane::Scene {
+class PlatformLoginScene : public AbstractLoginScene {
 public:
     explicit PlatformLoginScene(std::string explain);
 
-    // Pops with [success]; later calls do nothing.
-    void terminateThisScene(bool success);
     const std::string& explain() const { return explain_; }
+    // The provider buttons, in order, once the list has arrived.
+    const std::vector<velvane::ImageButtonPtr>& providerButtons() const { return providerButtons_; }
 
 protected:
     void initDisplay() override;
+    void initAfterDisplay() override;
+    void doAfterGettingListAuthProviders() override;
 
 private:
+    void onButton(const std::string& name);
+
     std::string explain_;
-    bool terminated_ = false;
+    std::vector<velvane::ImageButtonPtr> providerButtons_;
 };
 
 }  // namespace tovaro

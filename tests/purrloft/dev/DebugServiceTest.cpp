@@ -207,9 +207,12 @@ TEST_F(DebugServiceTest, TheOtherMenuOpensTheDeveloperMenuUnderTheDevelopmentPre
     launch(DebugSettingHolder::DEVELOPMENT);
     auto etc = velvane::make<EtcScene>();
     replaceScene(etc);
-    ASSERT_EQ(etc->list()->numChildren(), 1);
-    auto entry = etc->list()->getChildAt(0);
-    EXPECT_EQ(entry->name(), "debug");
+    const auto& items = etc->list()->dataProvider();
+    ASSERT_GT(items->length(), 1);
+    EXPECT_EQ(items->getItemAt(0).data.toString(), "debug");
+    EXPECT_EQ(items->getItemAt(0).label, "デバッグ");
+    auto* entry = etc->list()->rendererAt(0);
+    ASSERT_TRUE(entry);
     const rt::Rectangle r = entry->getBounds(&headless->stage());
     headless->tap(r.x + r.width / 2, r.y + r.height / 2);
     advance(0.5);

@@ -305,8 +305,14 @@ TEST_F(GameServiceTest, AFeverCountsDown31StepsAndEndsWithTheMusic) {
     EXPECT_EQ(velvane::XSoundManager::instance().currentBgm()->name(), "bgm_main");
 }
 
+// The debt screen without its display: the rules only ask which screen runs.
+class BareDebtScene : public DebtScene {
+protected:
+    void initDisplay() override {}
+};
+
 TEST_F(GameServiceTest, AFeverEndingOnTheDebtScreenPlaysTheJellyfishMusic) {
-    velvane::Director::instance().run(velvane::make<DebtScene>());
+    velvane::Director::instance().run(velvane::make<BareDebtScene>());
     headless->stepFrame(40);
     g().startFever();
     for (int i = 0; i < 31; ++i) g().checkEndFever();

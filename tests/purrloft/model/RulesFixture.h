@@ -22,6 +22,7 @@
 #include "purrloft/resources/GameVariant.h"
 #include "purrloft/scenes/money/MoneyScene.h"
 #include "purrloft/util/NotificationsUtil.h"
+#include "runtime/native/FakeNotifications.h"
 #include "runtime/base/Error.h"
 #include "runtime/base/Number.h"
 #include "runtime/data/ClassAliasRegistry.h"
@@ -54,10 +55,15 @@ protected:
         dialogs = std::make_shared<rt::native::FakeDialogs>(true, &headless->app());
         velvane::NativeUi::setNativeDialogs(dialogs);
         tovaro::LevelService::setup(LevelData::TABLE());
+        // A device that has allowed notifications: the rent-full moment is scheduled at once.
+        auto device = std::make_shared<rt::native::FakeNotifications::Device>();
+        device->status = rt::native::AuthorisationStatus::Authorised;
+        notifications = std::make_unique<rt::native::FakeNotifications>(&headless->app(), device);
     }
 
     void TearDown() override {
         resetSingletons();
+        notifications.reset();
         headless.reset();
     }
 
@@ -131,6 +137,7 @@ protected:
 
     std::unique_ptr<rt::test::HeadlessApp> headless;
     std::shared_ptr<rt::native::FakeDialogs> dialogs;
+    std::unique_ptr<rt::native::FakeNotifications> notifications;
     std::deque<double> draws;
 };
 

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "runtime/base/Error.h"
+#include "runtime/display/ImageDecoder.h"
 #include "support/Pictures.h"
 #include "support/TempDir.h"
 
@@ -65,6 +66,32 @@ TEST(BitmapTest, MalformedOrMissingFilesAreErrorsNamingTheFile) {
             EXPECT_NE(e.message().find(path), std::string::npos) << e.message();
         }
     }
+}
+
+TEST(BitmapTest, APictureDeclaringTooManyPixelsIsRefusedBeforeDecoding) {
+    // A PNG whose header claims 20000 x 20000 pixels, with no pixel data behind it.
+    auto header = [](uint32_t w, uint32_t h) {
+        std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+        for (uint32_t v : {w, h})
+            for (int shift = 24; shift >= 0; shift -= 8) png.push_back(static_cast<uint8_t>(v >> shift));
+        for (uint8_t b : {8, 6, 0, 0, 0, 0, 0, 0, 0}) png.push_back(b);
+        return png;
+    };
+    struct Case {
+        uint32_t w, h;
+        DecodeLimits limits;
+    };
+    for (const Case& c : {Case{20000, 20000, DecodeLimits{}}, Case{4097, 4096, ImageDecoder::downloadLimits()}}) {
+        try {
+            Bitmap::decode(header(c.w, c.h), "huge.png", c.limits);
+            ADD_FAILURE() << c.w << " x " << c.h << " was decoded";
+        } catch (const Error& e) {
+            EXPECT_NE(e.message().find("too large"), std::string::npos) << e.message();
+        }
+    }
+    const auto small = sample().encodePng();
+    EXPECT_EQ(Bitmap::decode(small, "small.png", DecodeLimits{1 << 14, 1 << 14, 15}).width(), 5);
+    EXPECT_THROW(Bitmap::decode(small, "small.png", DecodeLimits{1 << 14, 1 << 14, 14}), Error);
 }
 
 TEST(BitmapTest, PixelAccessAndCopiesAreClippedToTheBitmap) {

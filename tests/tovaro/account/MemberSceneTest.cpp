@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "runtime/base/Error.h"
-#include "tovaro/PlatformSceneTestApp.h"
+#include "tovaro/account/LoginTestApp.h"
 #include "tovaro/account/AccountService.h"
 #include "tovaro/account/PlatformLoginScene.h"
 #include "velvane/Director.h"
@@ -19,15 +19,20 @@ protected:
     void initDisplay() override {}
 };
 
-class MemberSceneTest : public PlatformSceneTestApp {
+// The login scene asks the local server for the providers on offer.
+class MemberSceneTest : public LoginTestApp {
 protected:
-    void SetUp() override {
-        PlatformSceneTestApp::SetUp();
-        AccountService::resetForTest();
-    }
-    void TearDown() override {
-        AccountService::resetForTest();
-        PlatformSceneTestApp::TearDown();
+    using PlainScene = Plain;
+    velvane::ScenePtr runPlain() { return first; }
+    void step(int frames = 1) { headless->stepFrames(frames, 40); }
+    // The login scene shown in the member scene's place, once its providers have arrived.
+    std::shared_ptr<PlatformLoginScene> loginScene() {
+        auto login = running<PlatformLoginScene>();
+        EXPECT_TRUE(login);
+        if (login) {
+            EXPECT_TRUE(pump([&] { return login->providerList() != nullptr; }));
+        }
+        return login;
     }
 };
 
@@ -36,7 +41,7 @@ TEST_F(MemberSceneTest, PushedWhileLoggedOutTheLoginSceneShowsAndASuccessReturns
     auto member = velvane::make<Members>();
     director().pushScene(member);
     step(2);
-    auto login = std::dynamic_pointer_cast<PlatformLoginScene>(director().runningScene());
+    auto login = loginScene();
     ASSERT_TRUE(login);
     EXPECT_EQ(login->explain(), "この機能を使用するためにはトバロにログインする必要があります");
     EXPECT_EQ(director().stackScenes(), (std::vector<velvane::ScenePtr>{first, member}));
@@ -51,6 +56,7 @@ TEST_F(MemberSceneTest, AFailedLoginPopsBackOverTheMemberScene) {
     auto first = runPlain();
     director().pushScene(velvane::make<Members>());
     step(2);
+    ASSERT_TRUE(loginScene());
     headless->pressBack();
     step(40);
     EXPECT_EQ(director().runningScene(), first);
@@ -80,8 +86,8 @@ TEST_F(MemberSceneTest, WithNothingToPopAFailureGoesOnToTheChosenFirstScene) {
     member->firstSceneClass = velvane::SceneClass::of<PlainScene>();
     director().replaceScene(member);
     step(2);
-    ASSERT_TRUE(std::dynamic_pointer_cast<PlatformLoginScene>(director().runningScene()));
-    std::dynamic_pointer_cast<PlatformLoginScene>(director().runningScene())->terminateThisScene(false);
+    ASSERT_TRUE(loginScene());
+    loginScene()->terminateThisScene(false);
     step(40);
     EXPECT_TRUE(errors->empty()) << errors->summary();
     EXPECT_TRUE(std::dynamic_pointer_cast<PlainScene>(director().runningScene()));
@@ -91,7 +97,8 @@ TEST_F(MemberSceneTest, WithNothingToPopAFailureGoesOnToTheChosenFirstScene) {
     auto alone = velvane::make<Members>();
     director().replaceScene(alone);
     step(2);
-    std::dynamic_pointer_cast<PlatformLoginScene>(director().runningScene())->terminateThisScene(false);
+    ASSERT_TRUE(loginScene());
+    loginScene()->terminateThisScene(false);
     step(40);
     EXPECT_TRUE(errors->empty()) << errors->summary();
     EXPECT_EQ(director().runningScene(), alone);

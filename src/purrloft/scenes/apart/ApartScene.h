@@ -1,42 +1,107 @@
 #pragma once
-// The building screen: the tower of floors in a vertical scroll view between the header and the
-// tab bar.
+// The building screen: the tower in a vertical scroll view with the residents in their rooms.
+// A tap on an unbuilt floor or on one with a resident opens its close-up; a tap on a built,
+// empty floor houses a resident at once. Floors are added with gold; the room-count window and
+// the share button sit at the top.
+#include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "purrloft/scenes/MyBaseScene.h"
+#include "purrloft/scenes/apart/Building.h"
+#include "velvane/delay/DelayedFunction.h"
 
 namespace rt {
-class Sprite;
+class Quad;
+}
+namespace rt::controls {
+class ScrollContainer;
 }
 
 namespace purrloft {
 
+class ApartNameText;
+class FloorDetailScene;
+class GameButton;
+class RoomInfoWindow;
+
 class ApartScene : public MyBaseScene {
 public:
-    static constexpr double FLOOR_HEIGHT = 90;
-    // The roof and the ground around the floors.
-    static constexpr double ROOF_AND_GROUND_HEIGHT = 120;
+    static constexpr double HOUR = 3600000;
+    static constexpr double DAY = 24 * HOUR;
 
-    ApartScene() = default;
+    // The living scene, or null: set by the constructor, cleared by its own disposal.
+    static inline ApartScene* instance = nullptr;
 
-    // Scroll over the seconds (0: at once) to the bottom (building height minus the view's
-    // height), to the top (0), or by dy points from where the view is (positive goes down);
-    // the position stays within the building.
-    void scrollToBottom(double seconds);
+    // Loads the room atlas of the game in progress and "room2".
+    ApartScene();
+    ~ApartScene() override;
+
+    void disposeScene() override;
+
+    // Redraws the floor's room picture (a floor without a resident loses its figure).
+    void refreshFloor(int32_t floorNum);
+    // The floor's resident as newly housed, centred on x (-1: the room's start position).
+    void refreshResident(int32_t floorNum, int32_t x);
+
+    // Scroll over the seconds (0: at once) to y, by dy from where the view is, to the sky or
+    // to the ground.
+    void scrollTo(int32_t y, double seconds);
+    void relativeScrollTo(int32_t dy, double seconds);
     void scrollToTop(double seconds);
-    void relativeScrollTo(int dy, double seconds);
-
-    // Where the view is scrolled to (the target of a scroll under way).
-    double verticalScrollPosition() const { return position_; }
+    void scrollToBottom(double seconds);
+    double verticalScrollPosition() const;
     double maxVerticalScrollPosition() const;
+
+    // The add-floor flow: the cap's dialog, or the question and then the purchase.
+    void onPushAddFloorButton();
+    // Gives the floor detail a newly built purchase list.
+    void refreshRoomShopScene();
+    // A tap on the tower: the close-up or a move-in.
+    void onTapFloor(const FloorSpritePtr& sprite, rt::Point touch);
+    // The camera button's sentence.
+    std::string shareText() const;
+
+    const std::shared_ptr<Building>& building() const { return building_; }
+    const std::shared_ptr<rt::controls::ScrollContainer>& scrollContainer() const { return scrollContainer_; }
+    const std::shared_ptr<FloorDetailScene>& floorDetailScene() const { return floorDetailScene_; }
+    const std::shared_ptr<rt::Quad>& darkQuad() const { return darkQuad_; }
+    const std::shared_ptr<GameButton>& addFloorButton() const { return addFloorButton_; }
+    const std::shared_ptr<ApartNameText>& apartNameText() const { return _apartNameText; }
+    const std::shared_ptr<rt::DisplayObject>& infoButton() const { return infoButton_; }
+    const std::shared_ptr<rt::DisplayObject>& cameraButton() const { return cameraButton_; }
 
 protected:
     void initDisplay() override;
+    void initAfterDisplay() override;
 
 private:
-    void scrollTo(double position, double seconds);
-    std::shared_ptr<rt::Sprite> building_;
-    double position_ = 0;
+    void initView();
+    void setBuilding(std::shared_ptr<Building> building);
+    void rebuildBuilding();
+    void showNewMark(const FloorSpritePtr& sprite);
+    void testInterstitial();
+    void openRoomInfoWindow();
+    void onShare();
+    void onActivate();
+    void onDeactivate();
+    // A delayed call that the scene's disposal cancels.
+    void later(std::function<void()> call, double seconds);
+    static std::string rentText();
+
+    std::shared_ptr<rt::controls::ScrollContainer> scrollContainer_;
+    std::shared_ptr<Building> building_;
+    std::shared_ptr<FloorDetailScene> floorDetailScene_;
+    std::shared_ptr<rt::Quad> darkQuad_;
+    std::shared_ptr<GameButton> addFloorButton_;
+    std::shared_ptr<ApartNameText> _apartNameText;
+    std::shared_ptr<rt::DisplayObject> infoButton_;
+    std::shared_ptr<rt::DisplayObject> cameraButton_;
+    std::weak_ptr<RoomInfoWindow> roomInfoWindow_;
+    std::vector<velvane::DelayedFunctionPtr> pending_;
+    rt::ConnectionList buildingConnections_;
+    bool disposed_ = false;
 };
 
 }  // namespace purrloft

@@ -1,15 +1,18 @@
 #pragma once
-// The game's the opening: the jellyfish sells the building under a contract; its end sets the opening flag.
-#include "purrloft/scenes/MyBaseScene.h"
+// The first game's opening: the landlord hands the building over under a sales contract signed
+// with the player's name and lends its price; its end sets the opening's flag and names the
+// building.
+#include "purrloft/scenes/opening/OpeningBaseScene.h"
 
 namespace purrloft {
 
-class OpeningScene : public MyBaseScene {
+class OpeningScene : public OpeningBaseScene {
 public:
-    OpeningScene() = default;
+    OpeningScene();
 
 protected:
-    void initDisplay() override;
+    // The first name is typed into an empty box.
+    std::string initialName() const override { return ""; }
 };
 
 }  // namespace purrloft

@@ -1,19 +1,23 @@
 #include "purrloft/scenes/opening/SecondOpeningScene.h"
 
-#include <memory>
-
-#include "runtime/display/Quad.h"
-#include "runtime/display/TextField.h"
-#include "tovaro/Platform.h"
+#include "purrloft/model/GameService.h"
+#include "purrloft/model/gamedata/FlagId.h"
+#include "purrloft/model/persistence/UserData.h"
+#include "purrloft/resources/SoundHolder.h"
+#include "purrloft/scenes/opening/SecondOpeningTexts.h"
+#include "velvane/sound/XSoundManager.h"
 
 namespace purrloft {
 
-void SecondOpeningScene::initDisplay() {
-    addChild(std::make_shared<rt::Quad>(320, 480, 0xC9B6F2));
-    auto title = std::make_shared<rt::TextField>(320, 40, "裏モード", tovaro::Platform::standardFontName(), 20, 0x4C3A5A);
-    title->setHAlign("center");
-    title->setY(200);
-    addChild(title);
+SecondOpeningScene::SecondOpeningScene()
+    : OpeningBaseScene(SecondOpeningTexts::STRINGS(), FlagId::COMPLETE_SECOND_OPENING, true) {}
+
+void SecondOpeningScene::initAfterDisplay() {
+    OpeningBaseScene::initAfterDisplay();
+    addSubscription(sigSceneActive().add(
+        [](const velvane::ScenePtr&) { velvane::XSoundManager::instance().playBgmLoop(SoundHolder::createKurageBgm()); }));
 }
+
+std::string SecondOpeningScene::initialName() const { return $ud().playerName.value_or(""); }
 
 }  // namespace purrloft

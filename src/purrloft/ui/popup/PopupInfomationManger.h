@@ -1,9 +1,13 @@
 #pragma once
-// Shows important notices one after another as dialogs once it runs in the frame loop, then
-// records the time of the last popup, leaves the frame loop and signals completion.
+// Shows the important notices one at a time once it runs in the frame loop, from the last of
+// the list to the first: a notice with a link and a picture as a picture popup (skipped when
+// the picture cannot be had), any other as the framework's drawn alert. Then it stamps the
+// notices' last-popup date with the device's present time, leaves the frame loop and sends
+// sigComplete, also for an empty list.
 #include <memory>
 #include <vector>
 
+#include "purrloft/ui/popup/PopupWithImage.h"
 #include "runtime/signals/Signal.h"
 #include "tovaro/infomation/Infomation.h"
 #include "velvane/InvisibleActor.h"
@@ -12,20 +16,23 @@ namespace purrloft {
 
 class PopupInfomationManger : public velvane::InvisibleActor {
 public:
-    // With no notices it completes after about 0.13 s.
-    static constexpr double EMPTY_WAIT_SECONDS = 0.13;
+    // Seconds of frame time before the first popup.
+    static constexpr double FIRST_SLEEP = 0.13;
 
     explicit PopupInfomationManger(std::vector<std::shared_ptr<tovaro::Infomation>> infos);
 
     rt::Signal<>& sigComplete() { return sigComplete_; }
+    // The notices still to show.
+    const std::vector<std::shared_ptr<tovaro::Infomation>>& infos() const { return infos_; }
+    const PopupWithImagePtr& popup() const { return popup_; }
 
 private:
-    void showNext();
-    void complete();
+    void nextInfomation(double dt);
+    void complete(double dt);
+    void resume();
 
     std::vector<std::shared_ptr<tovaro::Infomation>> infos_;
-    size_t next_ = 0;
-    bool waiting_ = false;
+    PopupWithImagePtr popup_;
     rt::Signal<> sigComplete_;
 };
 

@@ -1,0 +1,27 @@
+#pragma once
+// The button of rows and cells inside vertical scroll lists: a sprite button whose press is
+// released once the finger has travelled 20 points up or down (the list is being scrolled) and
+// that pushes only when released less than 15 points from where the press began.
+#include "velvane/display/button/SpriteButton.h"
+
+namespace purrloft {
+
+class SpriteButtonES : public velvane::SpriteButton {
+public:
+    // A move this far (vertically) from the press releases it.
+    static constexpr double RELEASE_DISTANCE = 20;
+    // A release closer than this (vertically) pushes.
+    static constexpr double PUSH_DISTANCE = 15;
+
+    explicit SpriteButtonES(rt::DisplayObjectPtr upSprite, rt::DisplayObjectPtr downSprite = nullptr);
+
+    double touchBeganY() const { return touchBeganY_; }
+
+protected:
+    void onTouch(rt::TouchEvent& event) override;
+
+private:
+    double touchBeganY_ = 0;
+};
+
+}  // namespace purrloft
