@@ -107,8 +107,14 @@ void DirectorSprite::transitionSwitch() {
         guard([&] { removeScene(outgoing, velvane_internal); });
         if (outgoingScene_ == outgoing) outgoingScene_ = nullptr;
     });
-    transition->sigCompleteTranstion().addOnce([this, incoming, outgoing, failed] {
+    // A scene may keep the transition it hands on (a loading scene does), so the finished
+    // transition lets go of its scenes.
+    transition->sigCompleteTranstion().addOnce([this, incoming, outgoing, failed, weak] {
         if (!*failed) endSwitch(incoming, outgoing);
+        if (auto finished = weak.lock()) {
+            finished->setOldScene(nullptr);
+            finished->setNewScene(nullptr);
+        }
     });
     sceneContainer_->addChild(transition);
 }

@@ -18,27 +18,19 @@ void SpriteButtonES::onTouch(rt::TouchEvent& event) {
     switch (touch.phase) {
         case rt::TouchPhase::BEGAN:
             touchBeganY_ = touch.globalY;
-            _isDown = true;
-            refreshView();
-            _sigDown.dispatch(_upSprite);
+            velvane::SpriteButton::onTouch(event);
             break;
-        case rt::TouchPhase::MOVED: {
-            const rt::Rectangle b = getBounds(nullptr);
-            const double margin = MAX_DRAG_DIST;
-            if (touch.globalX < b.left() - margin || touch.globalY < b.top() - margin ||
-                touch.globalX > b.right() + margin || touch.globalY > b.bottom() + margin)
-                reset();
+        case rt::TouchPhase::MOVED:
+            // The base lets go of a touch that strays outside the bounds.
+            velvane::SpriteButton::onTouch(event);
             if (std::abs(touch.globalY - touchBeganY_) >= RELEASE_DISTANCE) reset();
             break;
-        }
-        case rt::TouchPhase::ENDED:
-            if (_isDown) {
-                reset();
-                if (std::abs(touch.globalY - touchBeganY_) < PUSH_DISTANCE) _sigPush.dispatch(keep);
-            } else {
-                reset();
-            }
+        case rt::TouchPhase::ENDED: {
+            const bool pressed = _isDown;
+            reset();
+            if (pressed && std::abs(touch.globalY - touchBeganY_) < PUSH_DISTANCE) _sigPush.dispatch(keep);
             break;
+        }
         default: break;
     }
 }

@@ -41,6 +41,10 @@ protected:
             data.apartment->floors.push_back(std::make_shared<Floor>(
                 static_cast<int32_t>(data.apartment->floors.size()) + 1, f.roomId, f.residentId));
         data.apartment->refreshCount();
+        Apartment& a = *data.apartment;
+        a.sigChangeCurFloor().dispatch(a.curFloor(), a.maxFloor());
+        a.sigChangeMaxFloor().dispatch(a.curFloor(), a.maxFloor());
+        a.sigChangeRentPerSec().dispatch(a.rentPerSec());
         tovaro::CapabilityService::instance().getCapability("floor").setLevelNum(
             std::max(1, static_cast<int32_t>(floors.size()) - 2));
     }

@@ -21,7 +21,9 @@
 #include "purrloft/scenes/apart/ApartNameText.h"
 #include "purrloft/scenes/apart/FloorDetailScene.h"
 #include "purrloft/scenes/apart/RoomInfoWindow.h"
+#include "purrloft/share/ScreenShotDialog.h"
 #include "purrloft/tutorial/TutorialManager.h"
+#include "purrloft/ui/AddResidentEffect.h"
 #include "purrloft/ui/GameButton.h"
 #include "purrloft/util/GoldUtil.h"
 #include "purrloft/util/StoredScroll.h"
@@ -139,10 +141,11 @@ void ApartScene::onActivate() {
             .fadeTo(1)
             .waitTimeAndNext(3.8, 0.8)
             .fadeTo(0)
-            .onComplete([this] {
-                if (!_apartNameText) return;
-                _apartNameText->removeFromParent();
-                _apartNameText = nullptr;
+            .onComplete([weak = std::weak_ptr<ApartScene>(selfAs<ApartScene>())] {
+                auto self = weak.lock();
+                if (!self || !self->_apartNameText) return;
+                self->_apartNameText->removeFromParent();
+                self->_apartNameText = nullptr;
             })
             .play();
     }
@@ -228,6 +231,7 @@ void ApartScene::onTapFloor(const FloorSpritePtr& sprite, rt::Point touch) {
         $g().startStay(floor->floorNum, resident);
         refreshResident(floor->floorNum, static_cast<int32_t>(touch.x));
         if ($g().isFirstFind(resident)) showNewMark(sprite);
+        addChild(std::make_shared<AddResidentEffect>(touch.x, sprite->globalPoint().y + 90));
         testInterstitial();
     }
     if (scrollContainer_) scrollContainer_->stopScrolling();
@@ -241,9 +245,10 @@ void ApartScene::showNewMark(const FloorSpritePtr& sprite) {
     building_->addChild(mark);
     velvane::TweenBuilder::build(0.5, mark, "easeOutBounce")
         .moveTo(316 - w, mark->y())
-        .onComplete([this, mark] {
-            if (disposed_) return;
-            later([mark] { mark->removeFromParent(); }, 4.8);
+        .onComplete([weak = std::weak_ptr<ApartScene>(selfAs<ApartScene>()), mark] {
+            auto self = weak.lock();
+            if (!self || self->disposed_) return;
+            self->later([mark] { mark->removeFromParent(); }, 4.8);
         })
         .play();
 }
@@ -295,27 +300,31 @@ void ApartScene::rebuildBuilding() {
     black->setY(SceneConst::VIEW_Y);
     black->setAlpha(0);
     addChild(black);
+    // The scene may be gone by the time the fade or the pause ends.
+    const std::weak_ptr<ApartScene> weak = selfAs<ApartScene>();
     velvane::TweenBuilder::build(0.3, black)
         .fadeTo(1)
-        .onComplete([this, black] {
-            if (disposed_) return;
-            later(
-                [this, black] {
-                    if (building_) {
-                        building_->disposeActor();
-                        scrollContainer_->removeChild(building_.get());
-                    }
-                    setBuilding(std::make_shared<Building>($ud().apartment->floors));
-                    if (CharaAnimBundleHolder::charaBundle()) building_->initChara(CharaAnimBundleHolder::charaBundle());
-                    scrollContainer_->scrollToPosition(NaN, 180, 1.2);
-                    velvane::TweenBuilder::build(0.2, black)
-                        .fadeTo(0)
-                        .onComplete([black] { black->removeFromParent(); })
-                        .play();
+        .onComplete([weak, black] {
+            auto self = weak.lock();
+            if (!self || self->disposed_) return;
+            self->later(
+                [weak, black] {
+                    if (auto scene = weak.lock()) scene->replaceBuilding(black);
                 },
                 0.3);
         })
         .play();
+}
+
+void ApartScene::replaceBuilding(const std::shared_ptr<rt::Quad>& black) {
+    if (building_) {
+        building_->disposeActor();
+        scrollContainer_->removeChild(building_.get());
+    }
+    setBuilding(std::make_shared<Building>($ud().apartment->floors));
+    if (CharaAnimBundleHolder::charaBundle()) building_->initChara(CharaAnimBundleHolder::charaBundle());
+    scrollContainer_->scrollToPosition(NaN, 180, 1.2);
+    velvane::TweenBuilder::build(0.2, black).fadeTo(0).onComplete([black] { black->removeFromParent(); }).play();
 }
 
 void ApartScene::refreshRoomShopScene() {
@@ -336,6 +345,6 @@ std::string ApartScene::shareText() const {
            " #ロフトン";
 }
 
-void ApartScene::onShare() {}
+void ApartScene::onShare() { ScreenShotDialog::show(shareText()); }
 
 }  // namespace purrloft

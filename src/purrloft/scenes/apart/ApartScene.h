@@ -80,6 +80,7 @@ private:
     void initView();
     void setBuilding(std::shared_ptr<Building> building);
     void rebuildBuilding();
+    void replaceBuilding(const std::shared_ptr<rt::Quad>& black);
     void showNewMark(const FloorSpritePtr& sprite);
     void testInterstitial();
     void openRoomInfoWindow();

@@ -6,6 +6,7 @@
 #include "purrloft/model/gamedata/RoomInfo.h"
 #include "purrloft/model/gamedata/RoomInfoHolder.h"
 #include "purrloft/scenes/SceneConst.h"
+#include "purrloft/ui/PartsFactory.h"
 #include "runtime/display/Image.h"
 #include "runtime/display/Quad.h"
 #include "tovaro/Platform.h"
@@ -24,6 +25,13 @@ rt::DisplayObjectPtr shade() {
     return quad;
 }
 
+// The light window body needs an outline under the light texts.
+rt::DisplayObjectPtr outlined(const rt::TextFieldPtr& field) {
+    auto border = PartsFactory::createBorderTextField(field, 0x333333);
+    border->setTouchable(false);
+    return border;
+}
+
 }  // namespace
 
 RoomInfoWindow::RoomInfoWindow() : velvane::SpriteButton(std::make_shared<rt::Sprite>()) {
@@ -40,14 +48,14 @@ RoomInfoWindow::RoomInfoWindow() : velvane::SpriteButton(std::make_shared<rt::Sp
     textContainer_ = std::make_shared<rt::Sprite>();
     textContainer_->setTouchable(false);
     const std::string font = tovaro::Platform::levelScoreFontName();
-    textContainer_->addChild(velvane::TextFieldBuilder::build("部屋の数", 300, 40)
+    textContainer_->addChild(outlined(velvane::TextFieldBuilder::build("部屋の数", 300, 40)
                                  .fontName(font)
                                  .fontSize(18)
                                  .color(0xFFFF00)
                                  .center()
                                  .pos(10, 60)
                                  .touchable(false)
-                                 .toTextField());
+                                 .toTextField()));
 
     const bool second = $g().isSecondGame();
     const int columns = second ? 4 : 3;
@@ -66,13 +74,13 @@ RoomInfoWindow::RoomInfoWindow() : velvane::SpriteButton(std::make_shared<rt::Sp
         }
         iconContainer_->addChild(icon);
         const int count = i < static_cast<int>(counts.size()) ? counts[static_cast<size_t>(i)] : 0;
-        textContainer_->addChild(velvane::TextFieldBuilder::build("× " + std::to_string(count), 60, 40)
+        textContainer_->addChild(outlined(velvane::TextFieldBuilder::build("× " + std::to_string(count), 60, 40)
                                      .fontName(font)
                                      .fontSize(second ? 12 : 14)
                                      .color(0xFFFFFF)
                                      .pos(second ? x + 30 : x + 38, second ? y + 7 : y + 10)
                                      .touchable(false)
-                                     .toTextField());
+                                     .toTextField()));
     }
     content->addChild(textContainer_);
     textContainer_->flatten();

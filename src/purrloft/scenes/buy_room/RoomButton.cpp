@@ -6,6 +6,7 @@
 #include "purrloft/resources/TextureCommonHelper.h"
 #include "purrloft/resources/TextureUtil_buy_room.h"
 #include "purrloft/ui/GameButton.h"
+#include "purrloft/ui/PartsFactory.h"
 #include "purrloft/util/GoldUtil.h"
 #include "runtime/anim/Tween.h"
 #include "runtime/app/App.h"
@@ -20,6 +21,7 @@ namespace {
 
 constexpr double BADGE_X = 228;
 constexpr double BADGE_Y = 2;
+constexpr uint32_t PRICE_OUTLINE = 0x7A4A1E;
 
 rt::TextFieldPtr text(const std::string& value, uint32_t w, uint32_t h, const std::string& font, uint32_t size,
                       uint32_t color, double x, double y, bool centred = false) {
@@ -47,15 +49,19 @@ RoomButton::RoomButton(const RoomInfo& info) : SpriteButtonES(std::make_shared<r
     content_->addChild(std::make_shared<rt::Image>(TextureUtil_buy_room::TX_button_bg()));
     content_->addChild(untouchable(info.iconTexture(), 10, 14));
     const std::string body = BF_standard_font::name();
-    content_->addChild(text(info.roomName, 170, 22, body, 13, GameButton::TEXT_COLOR, 56, 9));
-    tfRent_ = text(rentText(info), 170, 22, body, 12, GameButton::TEXT_COLOR, 56, 35);
+    content_->addChild(text(info.roomName, 170, 22, body, 13, GameButton::TEXT_COLOR, 56, 5));
+    tfRent_ = text(rentText(info), 230, 22, body, 12, GameButton::TEXT_COLOR, 56, 23);
     content_->addChild(tfRent_);
-    auto gold = untouchable(TextureCommonHelper::TX_icon_gold(), 196, 38);
+    auto gold = untouchable(TextureCommonHelper::TX_icon_gold(), 150, 43);
     gold->setWidth(16);
     gold->setHeight(16);
     content_->addChild(gold);
-    content_->addChild(text(GoldUtil::createGoldStr(info.price), 100, 30, tovaro::Platform::levelScoreFontName(), 17,
-                            0xFFFFFF, 188, 6, true));
+    // White on the pale row needs an outline to be read.
+    auto price = text(GoldUtil::createGoldStr(info.price), 110, 24, tovaro::Platform::levelScoreFontName(), 17,
+                      0xFFFFFF, 168, 39, true);
+    auto outlined = PartsFactory::createBorderTextField(price, PRICE_OUTLINE);
+    outlined->setTouchable(false);
+    content_->addChild(outlined);
     refreshBonus();
 
     sigDown().add([this](const rt::DisplayObjectPtr&) {
@@ -76,8 +82,8 @@ RoomButton::RoomButton(const RoomInfo& info) : SpriteButtonES(std::make_shared<r
 RoomButton::~RoomButton() = default;
 
 void RoomButton::scaleTo(double scale) {
-    if (curTween_)
-        if (rt::App* app = rt::App::current()) app->juggler().remove(curTween_.get());
+    if (auto running = curTween_.lock())
+        if (rt::App* app = rt::App::current()) app->juggler().remove(running.get());
     curTween_ = velvane::TweenBuilder::build(0.05, selfAs<RoomButton>()).scaleTo(scale).play();
 }
 

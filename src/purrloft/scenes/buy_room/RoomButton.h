@@ -37,7 +37,8 @@ private:
     std::shared_ptr<rt::Sprite> content_;
     rt::ImagePtr bonusImage_;
     rt::TextFieldPtr tfRent_;
-    std::shared_ptr<rt::Tween> curTween_;
+    // Weak: the running tween holds the row, so the row must not hold it.
+    std::weak_ptr<rt::Tween> curTween_;
     bool isPivotCenter_ = false;
 };
 

@@ -11,6 +11,8 @@
 #include "purrloft/scenes/SceneConst.h"
 #include "purrloft/scenes/work/WorkButton.h"
 #include "purrloft/ui/AddGoldText.h"
+#include "purrloft/ui/AddResidentEffect.h"
+#include "purrloft/ui/FeverBackgroundEffect.h"
 #include "purrloft/ui/Headline.h"
 #include "purrloft/ui/LevelupText.h"
 #include "purrloft/ui/PartsFactory.h"
@@ -50,8 +52,10 @@ void WorkScene::initDisplay() {
         darkQuad_->setAlpha(0.4);
         darkQuad_->setTouchable(false);
         addChild(darkQuad_);
+        feverEffect_ = std::make_shared<FeverBackgroundEffect>(160, 0);
+        addChild(feverEffect_);
     }
-    endFeverConnection_ = $g().sigEndFever().add([this] { removeFever(); });
+    addSubscription($g().sigEndFever().add([this] { removeFever(); }));
 
     tfWorkLevel_ = velvane::TextFieldBuilder::build(levelText(), 150, 24)
                        .fontName(BF_standard_font::name())
@@ -67,7 +71,7 @@ void WorkScene::initDisplay() {
 
     button_ = std::make_shared<WorkButton>();
     button_->setPosition(160, 160);
-    pushConnection_ = button_->sigPush().add([this] { pushButton(); });
+    addSubscription(button_->sigPush().add([this] { pushButton(); }));
     addChild(button_);
 
     auto level = std::make_shared<velvane::ImageButton>("level_up", TextureUtil_work::TX_level_button());
@@ -127,13 +131,13 @@ void WorkScene::levelUp() {
     auto text = std::make_shared<LevelupText>();
     text->setPosition(button_->x() - 75, button_->y() - 20);
     addChild(text);
+    addChild(std::make_shared<AddResidentEffect>(button_->x(), button_->y()));
     velvane::XSoundManager::instance().playSe(SoundHolder::getLvupSe());
 }
 
 void WorkScene::disposeScene() {
+    // The base disconnects the fever's end and the pay button.
     MyBaseScene::disposeScene();
-    endFeverConnection_.disconnect();
-    pushConnection_.disconnect();
     TextureUtil_work::destroy();
 }
 

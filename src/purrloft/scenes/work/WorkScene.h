@@ -46,8 +46,6 @@ private:
     std::shared_ptr<rt::DisplayObject> levelButton_;
     std::shared_ptr<rt::DisplayObject> feverEffect_;
     std::shared_ptr<rt::Quad> darkQuad_;
-    rt::Connection endFeverConnection_;
-    rt::Connection pushConnection_;
 };
 
 }  // namespace purrloft

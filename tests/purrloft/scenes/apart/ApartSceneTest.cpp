@@ -12,6 +12,8 @@
 #include "purrloft/scenes/apart/WalkActionActor.h"
 #include "purrloft/scenes/buy_room/BuyRoomScene.h"
 #include "purrloft/scenes/work/WorkScene.h"
+#include "purrloft/share/ScreenShotDialog.h"
+#include "purrloft/ui/AddResidentEffect.h"
 #include "purrloft/ui/GameButton.h"
 #include "runtime/controls/ScrollContainer.h"
 #include "velvane/native_stage/XStaticStageText.h"
@@ -85,6 +87,10 @@ TEST_F(ApartSceneTest, AShortTouchOpensTheCloseUpOrHousesAResidentAndADragDoesNe
     EXPECT_TRUE(actor->newAdded());
     EXPECT_EQ(ud().findCount[static_cast<size_t>(floor2.residentId)], 1);
     EXPECT_EQ(static_cast<int>(apart->building()->numChildren()), before + 1);  // the "new" mark
+    int bursts = 0;
+    for (int i = 0; i < apart->numChildren(); ++i)
+        if (std::dynamic_pointer_cast<AddResidentEffect>(apart->getChildAt(i))) ++bursts;
+    EXPECT_EQ(bursts, 1);
     advance(5.4);
     EXPECT_EQ(static_cast<int>(apart->building()->numChildren()), before);
     EXPECT_TRUE(actor->fukidashi == nullptr);
@@ -234,11 +240,13 @@ TEST_F(ApartSceneTest, TheRoomCountWindowCountsBuiltFloorsPerKind) {
         EXPECT_EQ(window->iconContainer()->numChildren(), second ? 26 : 18);
         std::vector<std::string> found;
         texts(*window->textContainer(), found);
-        ASSERT_EQ(found.size(), second ? 27u : 19u);
-        EXPECT_EQ(found[0], "部屋の数");
-        EXPECT_EQ(found[1], "× 2");  // occupied or not
-        EXPECT_EQ(found[4], "× 1");
-        EXPECT_EQ(found[2], "× 0");
+        // Each text is drawn nine times for its outline, itself last.
+        ASSERT_EQ(found.size(), 9 * (second ? 27u : 19u));
+        auto text = [&](size_t i) { return found[9 * i + 8]; };
+        EXPECT_EQ(text(0), "部屋の数");
+        EXPECT_EQ(text(1), "× 2");  // occupied or not
+        EXPECT_EQ(text(4), "× 1");
+        EXPECT_EQ(text(2), "× 0");
         auto hint = window->xStageText();
         ASSERT_TRUE(hint);
         // A tap anywhere closes it, its hint with it.
@@ -309,6 +317,36 @@ TEST_F(ApartSceneTest, TheScrollPositionIsRememberedAndAStoredOneOutsideIsClampe
     EXPECT_EQ(openApart()->verticalScrollPosition(), 700);
 }
 
+TEST_F(ApartSceneTest, ThePurchaseListRemembersItsScrollPosition) {
+    setFloors({{0, -1}});
+    struct Case {
+        double stored;
+        double opened;
+    };
+    const Case cases[] = {{-1, 0}, {200, 200}, {std::nan(""), 0}, {-INFINITY, 0}};
+    for (const Case& c : cases) {
+        show(velvane::make<WorkScene>());
+        ud().buyRoomLastVerticalScrollPosition = c.stored;
+        auto list = openApart()->floorDetailScene()->buyRoomScene();
+        EXPECT_NEAR(list->scrollContainer()->verticalScrollPosition(), c.opened, 0.01) << c.stored;
+    }
+    // Stored when the list is left, and found again by the next building scene's list.
+    show(velvane::make<WorkScene>());
+    auto apart = openApart();
+    auto detail = apart->floorDetailScene();
+    detail->refreshView(ud().apartment->getFloor(1));
+    director().pushScene(detail);
+    advance(1);
+    tapOn(*detail->btnBuyRoom());
+    advance(1);
+    detail->buyRoomScene()->scrollContainer()->setVerticalScrollPosition(420);
+    headless->pressBack();
+    advance(1);
+    EXPECT_EQ(ud().buyRoomLastVerticalScrollPosition, 420);
+    show(velvane::make<WorkScene>());
+    EXPECT_EQ(openApart()->floorDetailScene()->buyRoomScene()->scrollContainer()->verticalScrollPosition(), 420);
+}
+
 // Leaving while the tower is being rebuilt: the rebuild does not come, and the scene that
 // follows keeps its place as the living one.
 TEST_F(ApartSceneTest, DisposalCancelsThePendingRebuildAndLeavesALaterSceneInPlace) {
@@ -337,6 +375,10 @@ TEST_F(ApartSceneTest, TheShareTextTellsTheAgeAndTheRent) {
     const std::string text = apart->shareText();
     EXPECT_EQ(text.rfind("『ねこ荘』は築2日1時間、家賃収入は秒間", 0), 0u) << text;
     EXPECT_NE(text.find("G " + tovaro::PlatformWebUrl::STORE("PURRLOFT") + " #ロフトン"), std::string::npos) << text;
+    // The camera button opens the screenshot window.
+    tapOn(*apart->cameraButton());
+    advance(1);
+    EXPECT_TRUE(director().topContainer()->getChildByName(ScreenShotDialog::NAME));
 }
 
 }  // namespace

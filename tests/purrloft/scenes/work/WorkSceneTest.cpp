@@ -5,6 +5,8 @@
 #include "purrloft/scenes/BuildingScenesFixture.h"
 #include "purrloft/scenes/work/WorkButton.h"
 #include "purrloft/ui/AddGoldText.h"
+#include "purrloft/ui/AddResidentEffect.h"
+#include "purrloft/ui/FeverBackgroundEffect.h"
 #include "purrloft/ui/GameButton.h"
 #include "purrloft/ui/LevelupText.h"
 #include "purrloft/util/GoldUtil.h"
@@ -36,13 +38,12 @@ TEST_F(WorkSceneTest, EachTapPaysTheSalaryByGameAndFever) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.factor);
         if (c.second) enterSecondGame();
-        // A fever runs 30 s.
-        if (!c.fever) advance($g().isFever() ? 31 : 0);
         work().setLevelNum(5);
         if (c.fever) $g().startFever();
         setGold(0);
         auto scene = show(velvane::make<WorkScene>());
         EXPECT_EQ(scene->darkQuad() != nullptr, $g().isFever());
+        EXPECT_EQ(childOf<FeverBackgroundEffect>(*scene) != nullptr, $g().isFever());
         if (!c.second) tableSalary = $g().currentWorkSalary();
         const double salary = tableSalary * (c.second ? 2 : 1);
         const double pay = tableSalary * c.factor;
@@ -67,6 +68,13 @@ TEST_F(WorkSceneTest, EachTapPaysTheSalaryByGameAndFever) {
         EXPECT_EQ(ud().level->gold(), 16 * pay);
         advance(0.3);
         EXPECT_TRUE(ud().flags[FlagId::DONE_FIRST_WORK]);
+        if (c.fever) {
+            // The fever's end takes the overlay and the stars away.
+            advance(31);
+            EXPECT_FALSE($g().isFever());
+            EXPECT_FALSE(childOf<FeverBackgroundEffect>(*scene));
+            EXPECT_FALSE(scene->darkQuad());
+        }
     }
 }
 
@@ -98,6 +106,8 @@ TEST_F(WorkSceneTest, TheJobIsLevelledUpWithGold) {
     auto levelup = childOf<LevelupText>(*scene);
     ASSERT_TRUE(levelup);
     EXPECT_EQ(levelup->x(), scene->button()->x() - 75);
+    auto burst = childOf<AddResidentEffect>(*scene);
+    ASSERT_TRUE(burst);
 
     // The first game stops at level 70, whose job shows as "神"; the second goes on.
     work().setLevelNum(70);
