@@ -43,25 +43,36 @@ async::FuturePtr ShareUtil::share(const std::string& text, const rt::Bitmap* pic
         std::string event;
         rt::ConnectionList listeners;
     };
+    // The time-out's closure owns the share; the sheet's listeners see it weakly, as the
+    // connections they hang on are the share's own.
     auto state = std::make_shared<Share>();
-    state->listeners += sheet->sigComplete().add([state] {
-        state->success = true;
-        state->event = "complete";
+    const std::weak_ptr<Share> weak = state;
+    state->listeners += sheet->sigComplete().add([weak] {
+        if (auto s = weak.lock()) {
+            s->success = true;
+            s->event = "complete";
+        }
     });
-    state->listeners += sheet->sigCancelled().add([state] {
-        state->success = false;
-        state->event = "cancelled";
+    state->listeners += sheet->sigCancelled().add([weak] {
+        if (auto s = weak.lock()) {
+            s->success = false;
+            s->event = "cancelled";
+        }
     });
-    state->listeners += sheet->sigFailed().add([state](const std::string& reason) {
-        state->success = false;
-        state->event = reason;
+    state->listeners += sheet->sigFailed().add([weak](const std::string& reason) {
+        if (auto s = weak.lock()) {
+            s->success = false;
+            s->event = reason;
+        }
     });
-    state->listeners += sheet->sigClosed().add([state] {
-        state->listeners.disconnectAll();
-        if (state->success.value_or(false))
-            state->completer.complete(state->event);
+    state->listeners += sheet->sigClosed().add([weak] {
+        auto s = weak.lock();
+        if (!s) return;
+        s->listeners.disconnectAll();
+        if (s->success.value_or(false))
+            s->completer.complete(s->event);
         else
-            state->completer.completeError(state->event.empty() ? std::string("closed") : state->event);
+            s->completer.completeError(s->event.empty() ? std::string("closed") : s->event);
     });
     sheet->share(text, picture, link);
     // A sheet that never answers must not keep the share pending for ever.

@@ -41,10 +41,13 @@ void LoadingSceneWithAd::updateNext(double) {
         return;
     }
     velvane::Director& director = velvane::Director::instance();
+    // The transition holds this scene as its old one: kept here too, the two would keep each
+    // other (and the next scene) alive for ever.
+    const auto transition = std::move(transition_);
     if (!director.stackScenes().empty())
-        director.pushScene(next, transition_);
+        director.pushScene(next, transition);
     else
-        director.replaceScene(next, transition_);
+        director.replaceScene(next, transition);
     setUpdateFunc(noWork);
 }
 

@@ -13,6 +13,7 @@
 #include "tovaro/PlatformSceneTestApp.h"
 #include "tovaro/ad/AdManagerWithBalances.h"
 #include "velvane/Director.h"
+#include "velvane/display/transition/SceneTransitionFactory.h"
 #include "velvane/error/CloudLogger.h"
 
 namespace tovaro::test {
@@ -131,6 +132,21 @@ TEST_F(LoadingSceneWithAdTest, WaitsThreeTenthsOnTheStageThenShowsTheSceneWithTh
     EXPECT_TRUE(director().stackScenes().empty());
     // A loading scene is recorded in the history like any scene.
     EXPECT_EQ(director().prevSceneAsStr(), std::optional<std::string>("[object LoadingSceneWithAd]"));
+}
+
+TEST_F(LoadingSceneWithAdTest, OnceItHasHandedOverWithATransitionNothingKeepsItAlive) {
+    runPlain();
+    std::weak_ptr<velvane::Scene> gone;
+    {
+        auto scene = velvane::make<LoadingSceneWithAd>(std::make_shared<rt::Quad>(320, 480, 0x000000),
+                                                       velvane::SceneClass::of<FlakyScene>(),
+                                                       velvane::SceneTransitionFactory::createFadeOutIn(0, 0.01, 0.01, 0.2));
+        gone = scene;
+        director().replaceScene(scene);
+    }
+    step(40);
+    ASSERT_TRUE(std::dynamic_pointer_cast<FlakyScene>(director().runningScene()));
+    EXPECT_TRUE(gone.expired());
 }
 
 TEST_F(LoadingSceneWithAdTest, PushedOverTheStackItHandsOverWithAPushAndBackReturnsBelowIt) {

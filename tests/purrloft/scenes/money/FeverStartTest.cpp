@@ -11,6 +11,9 @@
 #include "purrloft/ui/OccurFeverEffect.h"
 #include "runtime/anim/VectorAnimClip.h"
 #include "runtime/anim/VectorAnimConverter.h"
+#include "velvane/display/dialog/AbstractDialog.h"
+#include "velvane/display/dialog/AbstractDialogWindow.h"
+#include "velvane/display/dialog/DialogUtil.h"
 #include "velvane/sound/XSound.h"
 
 namespace purrloft::test {
@@ -235,12 +238,17 @@ TEST_F(VideoOfferTest, ASecondOfferWhileOneIsShownGivesFalseAndAnOfferWithAFever
     EXPECT_FALSE(window().isShowing());
 }
 
-TEST_F(VideoOfferTest, ThePlatformsVideoFailingKeepsTheWindowOpen) {
+TEST_F(VideoOfferTest, ThePlatformsVideoFailingShowsItsDialogAndKeepsTheWindowOpen) {
     arriveWithOffer();
     MovieFeverWindow::setVideoPlayerForTest(nullptr);
     advance(0.7);
     tapVideoButton();
-    advance(0.5);
+    advance(3);
+    // The rewarded-video flow tells of its failure itself; the offer stays for another try.
+    auto dialog = velvane::DialogUtil::currentDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->window()->title(), "エラー");
+    EXPECT_EQ(dialog->window()->message(), "動画広告の再生に失敗しました");
     EXPECT_TRUE(window().isShowing());
     EXPECT_EQ(money()->feverOverlay(), nullptr);
 }
