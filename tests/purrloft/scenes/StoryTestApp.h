@@ -14,11 +14,19 @@ namespace purrloft::test {
 class StoryTestApp : public PurrloftTestApp {
 protected:
     void TearDown() override {
+        settleSwitch();
         overlays.reset();
         PurrloftTestApp::TearDown();
     }
 
+    // A scene switch cut off by the end of a launch would keep its scenes and transitions.
+    void settleSwitch() {
+        if (headless && velvane::Director::existing())
+            waitUntil([] { return !velvane::Director::instance().isSwitchingScene(); }, 5);
+    }
+
     void launchStory(const std::string& os = "Desktop") {
+        settleSwitch();
         launch(DebugSettingHolder::RELEASE, os);
         overlays = std::make_unique<rt::native::FakeOverlays>(&headless->app());
     }

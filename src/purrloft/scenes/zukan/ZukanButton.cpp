@@ -66,8 +66,8 @@ rt::controls::CalloutPtr ZukanButton::showCallout(rt::controls::Callout::Directi
 }
 
 void ZukanButton::scaleTo(double scale) {
-    if (curTween_)
-        if (rt::App* app = rt::App::current()) app->juggler().remove(curTween_.get());
+    if (auto running = curTween_.lock())
+        if (rt::App* app = rt::App::current()) app->juggler().remove(running.get());
     curTween_ = velvane::TweenBuilder::build(0.05, selfAs<ZukanButton>()).scaleTo(scale).play();
 }
 

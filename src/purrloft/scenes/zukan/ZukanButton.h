@@ -36,7 +36,8 @@ private:
 
     std::shared_ptr<rt::Sprite> skinSprite_;
     std::shared_ptr<rt::Image> icon_;
-    std::shared_ptr<rt::Tween> curTween_;
+    // Weak: the tween holds the cell, a strong hold back would keep both for ever.
+    std::weak_ptr<rt::Tween> curTween_;
     bool isPivotCenter_ = false;
 };
 

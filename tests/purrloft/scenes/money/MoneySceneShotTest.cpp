@@ -1,7 +1,10 @@
 // The money screen drawn headless with the game's own fonts and atlases: an empty box, a full
 // box, a fever's start with its particles and the screenshot window. With
 // PURRLOFT_SCREENSHOTS=1 in the environment the pictures are written to screenshots/ in the
-// build tree, to be looked at.
+// build tree, to be looked at, and the saves they start from to screenshots/saves/, for the
+// program's scripted runs: from the build folder, for each save NAME,
+//   cp -r screenshots/saves/NAME /tmp/NAME && mkdir -p shots &&
+//   bin/purrloft --headless --data-dir /tmp/NAME --input ../tests/purrloft/scenes/money/shots/NAME.txt
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -26,12 +29,26 @@ class MoneySceneShotTest : public MainScreenTestApp {
 protected:
     std::shared_ptr<MoneyScene> money() { return std::dynamic_pointer_cast<MoneyScene>(director().runningScene()); }
 
-    void shot(const std::string& name) {
-        const char* wanted = std::getenv("PURRLOFT_SCREENSHOTS");
-        if (!wanted || std::string(wanted) != "1") return;
+    static bool wanted() {
+        const char* value = std::getenv("PURRLOFT_SCREENSHOTS");
+        return value && std::string(value) == "1";
+    }
+    static fs::path shotDir() {
         const fs::path dir = fs::path(PURRLOFT_BUILD_ASSET_DIR).parent_path().parent_path() / "screenshots";
         fs::create_directories(dir);
-        headless->screenshot((dir / (name + ".png")).string());
+        return dir;
+    }
+    void shot(const std::string& name) {
+        if (wanted()) headless->screenshot((shotDir() / (name + ".png")).string());
+    }
+    // The game as it stands now, saved, as the data folder of a later run.
+    void keepSave(const std::string& name) {
+        if (!wanted()) return;
+        $g().saveAllData(true);
+        const fs::path target = shotDir() / "saves" / name;
+        fs::remove_all(target);
+        fs::create_directories(target);
+        fs::copy(dataDir->path(), target, fs::copy_options::recursive);
     }
 
     // Everything the screen shows, but its background and the falling coins, stays between the
@@ -61,19 +78,24 @@ TEST_F(MoneySceneShotTest, EmptyAndFullBox) {
     advance(1);
     expectInsideTheSceneView();
     shot("money_empty");
+    keepSave("money_empty");
     $g().rent->setCurrentGold($g().rentLimit());
     advance(0.3);
     expectInsideTheSceneView();
     shot("money_full_coins_falling");
     advance(3);
     shot("money_full");
+    keepSave("money_full");
 }
 
 TEST_F(MoneySceneShotTest, AFeverStartsWithItsParticles) {
-    launchOnMoneyScreen({FlagId::COMPLETE_FIRST_TUTORIAL});
+    // The free first fever of a building that has been full once comes on arrival.
+    launchOnMoneyScreen({FlagId::COMPLETE_FIRST_TUTORIAL, FlagId::DONE_LIMIT_FLOOR});
+    ud().flags[FlagId::FIRST_WORK_FEVER] = false;
+    $g().rent->setCurrentGold($g().rentLimit() / 2);
+    keepSave("money_fever");
     MoneyScene::occurWorkFever = true;
     switchTo("shop");
-    $g().rent->setCurrentGold($g().rentLimit() / 2);
     switchTo("money");
     for (int i = 0; i < 400 && !money()->feverClip(); ++i) step();
     ASSERT_NE(money()->feverClip(), nullptr);
@@ -87,6 +109,7 @@ TEST_F(MoneySceneShotTest, AFeverStartsWithItsParticles) {
 TEST_F(MoneySceneShotTest, TheScreenshotWindow) {
     launchOnMoneyScreen();
     $g().rent->setCurrentGold(3210);
+    keepSave("money_share");
     advance(1);
     ScreenShotDialog::show(money()->createShareMessage());
     advance(1);
