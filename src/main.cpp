@@ -63,7 +63,6 @@ int main(int argc, char** argv) {
         rt::SoundMixer sound(app, rt::SoundMixer::createDefaultBackend(app));
         rt::net::Http http(app, std::make_unique<rt::net::CurlTransport>());
         rt::native::DesktopOverlays overlays(app, &http);
-        rt::native::SimulatedAdNetwork ads(app);
         rt::native::DesktopNotifications notifications(app);
         rt::native::DesktopCameraRoll cameraRoll(app);
         // The overlays' clipboard is the system's with a window and their own headless.
@@ -71,6 +70,7 @@ int main(int argc, char** argv) {
             overlays.setClipboardText(text);
             return true;
         });
+        rt::native::SimulatedAdNetwork ads(app);
         purrloft::Purrloft game(app);
         return app.run();
     } catch (const std::exception& e) {

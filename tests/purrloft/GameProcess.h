@@ -30,6 +30,10 @@
 #include "tovaro/Platform.h"
 #include "tovaro/ad/AdManagerWithBalances.h"
 #include "tovaro/ad/MiniBannerCreator.h"
+#include "tovaro/appli/ApplicationsService.h"
+#include "tovaro/appli/OptionalManager.h"
+#include "tovaro/campaign/CampaignManager.h"
+#include "tovaro/display/LoadingIcon.h"
 #include "tovaro/capability/CapabilityService.h"
 #include "tovaro/infomation/InfomationService.h"
 #include "tovaro/level/LevelService.h"
@@ -81,6 +85,11 @@ inline void forgetGameProcess() {
     tovaro::LevelService::resetForTest();
     tovaro::InfomationService::resetForTest();
     tovaro::MiniBannerCreator::resetForTest();
+    // A process starts without the application record: it is fetched again.
+    tovaro::ApplicationsService::resetForTest();
+    tovaro::OptionalManager::resetForTest();
+    tovaro::CampaignManager::resetForTest();
+    tovaro::LoadingIcon::resetForTest();
     tovaro::AdVideoUtil::resetForTest();
     tovaro::AdManagerWithBalances::resetForTest();
     tovaro::HighScoreService::resetForTest();

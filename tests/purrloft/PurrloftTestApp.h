@@ -84,12 +84,10 @@ protected:
         rt::AppOptions options;
         options.dataDir = dataDir->path();
         options.os = os;
+        configure(options);
         headless = std::make_unique<rt::test::HeadlessApp>(options);
         if (wallMs > 0) headless->clock().setWallMs(wallMs);
-        auto transport = std::make_unique<rt::net::FakeTransport>(headless->app().clock());
-        transport->setFallback(rt::net::FakeTransport::ok("ok"));
-        requests = transport.get();
-        http = std::make_unique<rt::net::Http>(headless->app(), std::move(transport));
+        http = std::make_unique<rt::net::Http>(headless->app(), makeTransport());
         auto backend = std::make_unique<rt::SilentAudioBackend>();
         audio = backend.get();
         mixer = std::make_unique<rt::SoundMixer>(headless->app(), std::move(backend));
@@ -100,6 +98,16 @@ protected:
         notifications = std::make_unique<rt::native::FakeNotifications>(&headless->app(), notificationDevice);
         game = std::make_unique<Purrloft>(headless->app(), preset);
         for (int i = 0; i < 200 && !GlobalTab::instance; ++i) step();
+    }
+
+    // Settings every launch adds to its options.
+    virtual void configure(rt::AppOptions&) {}
+    // The launch's HTTP transport: by default the recording fake (requests), answering "ok".
+    virtual std::unique_ptr<rt::net::Transport> makeTransport() {
+        auto transport = std::make_unique<rt::net::FakeTransport>(headless->app().clock());
+        transport->setFallback(rt::net::FakeTransport::ok("ok"));
+        requests = transport.get();
+        return transport;
     }
 
     // The process ends: the game, the app and every singleton go.

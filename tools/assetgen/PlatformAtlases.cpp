@@ -488,10 +488,12 @@ void writeTovaroFukidashi(const std::string& dir, TextPainter& text) {
         tail("fukidashi_bottom_arc0000", left, right);
     }
     {
-        Picture p(26, 14);
-        p.canvas.fillRoundRect(0, 0, 26, 14, 5, Paint::solid(OUTLINE));
-        p.canvas.fillRoundRect(1.5, 1.5, 23, 11, 3.5, Paint::vertical(lighter(PINK, 0.3), PINK, 1.5, 12.5));
-        text.draw(p, "PR", 13, 7, 9, WHITE, 0, 0, 22);
+        // Laid at 2x in the top-right corner of a mini banner twice its width: 21 points end at
+        // the banner's edge.
+        Picture p(21, 14);
+        p.canvas.fillRoundRect(0, 0, 21, 14, 5, Paint::solid(OUTLINE));
+        p.canvas.fillRoundRect(1.5, 1.5, 18, 11, 3.5, Paint::vertical(lighter(PINK, 0.3), PINK, 1.5, 12.5));
+        text.draw(p, "PR", 10.5, 7, 9, WHITE, 0, 0, 17);
         p.addTo(atlas, "self_ad0000", false);
     }
     atlas.write(dir, "TovaroFukidashi");

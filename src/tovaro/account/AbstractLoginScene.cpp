@@ -134,8 +134,8 @@ void AbstractLoginScene::terminateThisScene(bool success) {
 
 void AbstractLoginScene::onFault() {
     if (terminated_) return;
-    // The fault policy has already taken its share of the indicator down; this scene's goes too.
-    while (iconShown_ > 0) hideIcon();
+    // The fault policy has hidden the loading indicator already: this scene's share is gone.
+    iconShown_ = 0;
     askingTokens_ = false;
     if (loginController_) {
         loginController_->end();

@@ -1,5 +1,9 @@
 #include "tovaro/display/TovaroDisplayHelper.h"
 
+#include "runtime/display/DisplayObjectContainer.h"
+#include "runtime/display/Image.h"
+#include "tovaro/util/TovaroResourcesUtil.h"
+
 #include <algorithm>
 
 #include "runtime/base/Error.h"
@@ -42,6 +46,12 @@ std::shared_ptr<rt::QuadBatch> TovaroDisplayHelper::createPlatfromWin(uint32_t w
     addStripeBar(*batch, w - 6, 3, 3);
     addStripeBar(*batch, w - 6, 3, h - 13);
     return batch;
+}
+
+void TovaroDisplayHelper::addInfoTitle(rt::DisplayObjectContainer& page) {
+    auto title = std::make_shared<rt::Image>(TovaroResourcesUtil::titleInfo());
+    title->setPosition(80, 12);
+    page.addChild(title);
 }
 
 }  // namespace tovaro

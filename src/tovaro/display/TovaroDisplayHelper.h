@@ -1,10 +1,14 @@
 #pragma once
-// The platform's drawn window frame (used by the game's own windows too) and the rectangle
-// helpers the platform's drawn backgrounds are made of.
+// The platform's drawn window frame (used by the game's own windows too), the rectangle
+// helpers the platform's drawn backgrounds are made of, and the pages' title.
 #include <cstdint>
 #include <memory>
 
 #include "runtime/display/QuadBatch.h"
+
+namespace rt {
+class DisplayObjectContainer;
+}
 
 namespace tovaro {
 
@@ -27,6 +31,8 @@ public:
     // A solid rectangle added to the batch.
     static void addRect(rt::QuadBatch& batch, double x, double y, double width, double height, uint32_t color,
                         double alpha = 1);
+    // The notices' title picture at (80, 12) of a page (the list and detail pages share it).
+    static void addInfoTitle(rt::DisplayObjectContainer& page);
 };
 
 }  // namespace tovaro

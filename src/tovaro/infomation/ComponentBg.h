@@ -5,6 +5,10 @@
 
 #include "runtime/display/QuadBatch.h"
 
+namespace velvane {
+class SpriteButton;
+}
+
 namespace tovaro {
 
 class ComponentBg : public rt::QuadBatch {
@@ -16,6 +20,9 @@ public:
     static constexpr uint32_t BG_COLOR = 0xFFFFFF;
 
     ComponentBg();
+
+    // A row button on this background is covered by a 30 % black quad while it is pressed.
+    static void darkenWhilePressed(velvane::SpriteButton& row);
     const char* className() const override { return "ComponentBg"; }
 };
 

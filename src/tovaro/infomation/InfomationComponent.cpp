@@ -41,16 +41,7 @@ InfomationComponent::InfomationComponent(std::shared_ptr<Infomation> infomation,
     // An unreadable date is never later than a reading, so it is new only before any reading.
     isNew_ = !lastReadDate || *lastReadDate < infomation_->publicDate;
     replaceUpState(makeFace(*infomation_, isNew_));
-    sigDown().add([this](const rt::DisplayObjectPtr&) {
-        if (!pressed_) {
-            pressed_ = std::make_shared<rt::Quad>(ComponentBg::WIDTH, ComponentBg::HEIGHT, 0x000000);
-            pressed_->setAlpha(0.3);
-        }
-        addChild(pressed_);
-    });
-    sigUp().add([this](const rt::DisplayObjectPtr&) {
-        if (pressed_) pressed_->removeFromParent();
-    });
+    ComponentBg::darkenWhilePressed(*this);
 }
 
 void InfomationComponent::onTouch(rt::TouchEvent& event) {

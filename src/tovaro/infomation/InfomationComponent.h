@@ -8,10 +8,6 @@
 #include "tovaro/infomation/Infomation.h"
 #include "velvane/display/button/SpriteButton.h"
 
-namespace rt {
-class Quad;
-}
-
 namespace tovaro {
 
 class InfomationComponent : public velvane::SpriteButton {
@@ -31,7 +27,6 @@ protected:
 private:
     std::shared_ptr<Infomation> infomation_;
     bool isNew_ = false;
-    std::shared_ptr<rt::Quad> pressed_;
 };
 
 using InfomationComponentPtr = std::shared_ptr<InfomationComponent>;

@@ -1,6 +1,7 @@
 #include "tovaro/infomation/InfomationDetailScene.h"
 
 #include "runtime/display/Image.h"
+#include "tovaro/display/TovaroDisplayHelper.h"
 #include "tovaro/display/UiHelper.h"
 #include "tovaro/infomation/DetailBg.h"
 #include "tovaro/util/TovaroResourcesUtil.h"
@@ -12,9 +13,7 @@ InfomationDetailScene::InfomationDetailScene() { setAutoDispose(false); }
 
 void InfomationDetailScene::initDisplay() {
     addChild(std::make_shared<DetailBg>());
-    auto title = std::make_shared<rt::Image>(TovaroResourcesUtil::titleInfo());
-    title->setPosition(80, 12);
-    addChild(title);
+    TovaroDisplayHelper::addInfoTitle(*this);
     addChild(UiHelper::createReturnButton());
 }
 

@@ -3,8 +3,10 @@
 #include "runtime/app/App.h"
 #include "runtime/controls/ScrollContainer.h"
 #include "runtime/display/Image.h"
+#include "runtime/display/Quad.h"
 #include "tovaro/display/LoadingIcon.h"
 #include "tovaro/display/TovaroBg.h"
+#include "tovaro/display/TovaroDisplayHelper.h"
 #include "tovaro/display/UiHelper.h"
 #include "tovaro/util/TovaroResourcesUtil.h"
 #include "velvane/Director.h"
@@ -15,9 +17,7 @@ namespace tovaro {
 
 void InfomationScene::initDisplay() {
     addChild(std::make_shared<TovaroBg>());
-    auto title = std::make_shared<rt::Image>(TovaroResourcesUtil::titleInfo());
-    title->setPosition(80, 12);
-    addChild(title);
+    TovaroDisplayHelper::addInfoTitle(*this);
     detailScene_ = velvane::make<InfomationDetailScene>();
     LoadingIcon::show();
     waiting_ = true;
@@ -61,6 +61,14 @@ void InfomationScene::onList(const InfomationService::Infomations& list) {
             });
             rowView_->addChild(row);
             rows_.push_back(row);
+        }
+        if (rows_.size() > 8) {
+            // Room to scroll the last row up out from under the banner strip.
+            auto room = std::make_shared<rt::Quad>(320, BANNER_ROOM, 0x000000);
+            room->setAlpha(0);
+            room->setTouchable(false);
+            room->setY(54.0 * static_cast<double>(rows_.size()));
+            rowView_->addChild(room);
         }
         addChildAt(rowView_, numChildren() - 1);
     }

@@ -24,6 +24,8 @@ public:
     static constexpr const char* NO_INFOMATION = "お知らせはありません";
     static constexpr const char* FAILED = "お知らせの取得に失敗しました";
     static constexpr double ROW_Y = 48;
+    // The height of the banner strip at the bottom of the stage.
+    static constexpr double BANNER_ROOM = 50;
 
     InfomationScene() = default;
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "runtime/display/Image.h"
+#include "tovaro/display/TovaroDisplayHelper.h"
 #include "tovaro/display/UiHelper.h"
 #include "tovaro/infomation/DetailBg.h"
 #include "tovaro/log/LocalLogUtil.h"
@@ -16,9 +17,7 @@ LogDetailScene::LogDetailScene() { setAutoDispose(false); }
 
 void LogDetailScene::initDisplay() {
     addChild(std::make_shared<DetailBg>());
-    auto title = std::make_shared<rt::Image>(TovaroResourcesUtil::titleInfo());
-    title->setPosition(80, 12);
-    addChild(title);
+    TovaroDisplayHelper::addInfoTitle(*this);
     addChild(UiHelper::createReturnButton());
 }
 

@@ -40,16 +40,7 @@ rt::DisplayObjectPtr makeFace(const std::string& file) {
 }  // namespace
 
 LogListComponent::LogListComponent(std::string logFile) : SpriteButton(makeFace(logFile)), file(std::move(logFile)) {
-    sigDown().add([this](const rt::DisplayObjectPtr&) {
-        if (!pressed_) {
-            pressed_ = std::make_shared<rt::Quad>(ComponentBg::WIDTH, ComponentBg::HEIGHT, 0x000000);
-            pressed_->setAlpha(0.3);
-        }
-        addChild(pressed_);
-    });
-    sigUp().add([this](const rt::DisplayObjectPtr&) {
-        if (pressed_) pressed_->removeFromParent();
-    });
+    ComponentBg::darkenWhilePressed(*this);
 }
 
 }  // namespace tovaro

@@ -6,10 +6,6 @@
 
 #include "velvane/display/button/SpriteButton.h"
 
-namespace rt {
-class Quad;
-}
-
 namespace tovaro {
 
 class LogListComponent : public velvane::SpriteButton {
@@ -22,7 +18,6 @@ public:
     const char* className() const override { return "LogListComponent"; }
 
 private:
-    std::shared_ptr<rt::Quad> pressed_;
 };
 
 using LogListComponentPtr = std::shared_ptr<LogListComponent>;

@@ -6,6 +6,7 @@
 #include "runtime/display/Image.h"
 #include "runtime/storage/File.h"
 #include "tovaro/display/TovaroBg.h"
+#include "tovaro/display/TovaroDisplayHelper.h"
 #include "tovaro/display/UiHelper.h"
 #include "tovaro/log/LocalLogUtil.h"
 #include "tovaro/util/TovaroResourcesUtil.h"
@@ -17,9 +18,7 @@ namespace tovaro {
 
 void LogListScene::initDisplay() {
     addChild(std::make_shared<TovaroBg>());
-    auto title = std::make_shared<rt::Image>(TovaroResourcesUtil::titleInfo());
-    title->setPosition(80, 12);
-    addChild(title);
+    TovaroDisplayHelper::addInfoTitle(*this);
     detailScene_ = velvane::make<LogDetailScene>();
 
     const std::string dir = LocalLogUtil::logRootDirectory();

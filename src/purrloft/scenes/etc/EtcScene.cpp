@@ -103,7 +103,7 @@ void EtcScene::onChange() {
     selectEntry(item->data.toString());
 }
 
-void EtcScene::pushScene(velvane::ScenePtr scene, bool hideTab) {
+void EtcScene::pushScene(std::function<velvane::ScenePtr()> make, bool hideTab) {
     // One screen at a time: another entry chosen in the moment before the push waits for the menu.
     if (pushPending_) return;
     pushPending_ = true;
@@ -111,24 +111,34 @@ void EtcScene::pushScene(velvane::ScenePtr scene, bool hideTab) {
         GlobalTab::instance->hide();
         tabHidden_ = true;
     }
+    // Made and pushed only over the menu: a tab chosen in the meantime has replaced it.
     $d().delayFunc(
-        [scene] { $d().pushScene(scene, velvane::SceneTransitionFactory::createSlideToLeft(SLIDE_SECONDS)); },
+        [make = std::move(make), hideTab, menu = std::weak_ptr<rt::DisplayObject>(weak_from_this())] {
+            auto self = std::dynamic_pointer_cast<EtcScene>(menu.lock());
+            if (!self || !self->isActive()) {
+                // The bars the screen would have hidden belong to the screen that came instead.
+                if (const auto& strip = Purrloft::darkQuad()) strip->setVisible(true);
+                if (hideTab && GlobalTab::instance) GlobalTab::instance->show();
+                return;
+            }
+            $d().pushScene(make(), velvane::SceneTransitionFactory::createSlideToLeft(SLIDE_SECONDS));
+        },
         PUSH_DELAY);
 }
 
 void EtcScene::selectEntry(const std::string& key) {
     if (pushPending_) return;
-    if (key == "debug") return pushScene(velvane::make<DebugScene>(), false);
-    if (key == "zukan") return pushScene(velvane::make<ZukanScene>(), false);
-    if (key == "sound") return pushScene(velvane::make<SoundSettingScene>(), false);
-    if (key == "apart_name") return pushScene(velvane::make<ApartNameScene>(), false);
-    if (key == "user_name") return pushScene(velvane::make<UserNameScene>(), false);
-    if (key == "help") return pushScene(velvane::make<tovaro::WebViewScene>(helpPageUrl()), false);
-    if (key == "info") return pushScene(velvane::make<tovaro::InfomationScene>(), true);
-    if (key == "about") return pushScene(velvane::make<tovaro::IntroduceScene>(), true);
+    if (key == "debug") return pushScene([] { return velvane::make<DebugScene>(); }, false);
+    if (key == "zukan") return pushScene([] { return velvane::make<ZukanScene>(); }, false);
+    if (key == "sound") return pushScene([] { return velvane::make<SoundSettingScene>(); }, false);
+    if (key == "apart_name") return pushScene([] { return velvane::make<ApartNameScene>(); }, false);
+    if (key == "user_name") return pushScene([] { return velvane::make<UserNameScene>(); }, false);
+    if (key == "help") return pushScene([] { return velvane::make<tovaro::WebViewScene>(helpPageUrl()); }, false);
+    if (key == "info") return pushScene([] { return velvane::make<tovaro::InfomationScene>(); }, true);
+    if (key == "about") return pushScene([] { return velvane::make<tovaro::IntroduceScene>(); }, true);
     if (key == "share") {
         if (const auto& strip = Purrloft::darkQuad()) strip->setVisible(false);
-        return pushScene(velvane::make<tovaro::ShareScene>(tovaro::GameTextUtil::inviteText()), true);
+        return pushScene([] { return velvane::make<tovaro::ShareScene>(tovaro::GameTextUtil::inviteText()); }, true);
     }
     if (key == "games") {
         std::make_shared<tovaro::NavigateService>()->navigateToUrlWithLoginStatus(tovaro::PlatformWebUrl::GAME_LIST());

@@ -4,6 +4,7 @@
 // the platform's game list and inquiry form, the jellyfish's social-network page, the privacy
 // policy, (on Android) quitting, and the version. Under the developer switch "デバッグ" comes
 // first. Every entry can be chosen again at once: its selection is cleared after it acted.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -39,7 +40,7 @@ protected:
 
 private:
     void onChange();
-    void pushScene(velvane::ScenePtr scene, bool hideTab);
+    void pushScene(std::function<velvane::ScenePtr()> make, bool hideTab);
 
     rt::controls::ListPtr list_;
     bool tabHidden_ = false;

@@ -17,6 +17,7 @@
 #include "tovaro/path/PlatformWebUrl.h"
 #include "tovaro/sns/ShareScene.h"
 #include "tovaro/util/GameTextUtil.h"
+#include "velvane/display/transition/SceneTransitionFactory.h"
 #include "velvane/native_stage/XStageText.h"
 #include "velvane/util/NativeApplicationUtil.h"
 
@@ -111,6 +112,19 @@ TEST_F(EtcSceneTest, EachScreenEntryPushesItsScreenAndTheMenuCanBeChosenFromAgai
     EXPECT_TRUE(opened.empty());
 }
 
+TEST_F(EtcSceneTest, ATabChosenBeforeTheScreenIsPushedKeepsItsBars) {
+    launchOn("Desktop");
+    auto menu = openMenu();
+    ASSERT_TRUE(menu);
+    menu->selectEntry("share");
+    tapTab("money");
+    advance(2);
+    EXPECT_EQ(runningSceneName(), "MoneyScene");
+    EXPECT_TRUE(director().stackScenes().empty());
+    EXPECT_TRUE(tabShown());
+    EXPECT_TRUE(Purrloft::darkQuad()->visible());
+}
+
 TEST_F(EtcSceneTest, TheBrowserEntriesOpenTheirPagesEachTimeTheyAreChosen) {
     launchOn("Desktop");
     auto menu = openMenu();
@@ -136,6 +150,23 @@ TEST_F(EtcSceneTest, TheBrowserEntriesOpenTheirPagesEachTimeTheyAreChosen) {
         EXPECT_EQ(menu->list()->selectedIndex(), -1) << key;
         EXPECT_EQ(director().runningScene(), menu) << key;
     }
+}
+
+TEST_F(EtcSceneTest, TheNoticesEntryOpensTheNoticeListWithTheTabBarAway) {
+    launchOnMoneyScreen();
+    auto etc = openMenu();
+    ASSERT_TRUE(etc);
+    // Later than any banner that the tab switch showed over the entry.
+    advance(4);
+    choose(*etc, "info");
+    advance(1);
+    EXPECT_TRUE(std::dynamic_pointer_cast<tovaro::InfomationScene>(director().runningScene()));
+    EXPECT_GT(GlobalTab::instance->y(), GlobalTab::INIT_Y);
+
+    director().popScene(velvane::SceneTransitionFactory::createSlideToRight(0.2));
+    advance(1);
+    EXPECT_EQ(director().runningScene(), etc);
+    EXPECT_EQ(GlobalTab::instance->y(), GlobalTab::INIT_Y);
 }
 
 TEST_F(EtcSceneTest, TheSecondGameHasItsOwnHelpPage) {
