@@ -4,7 +4,8 @@
 # one tap on each tab, the back key; then the window's close button, which ends the game with its
 # saves written. Window screenshots of each step go to OUT/shots.
 #   window_run.sh APP SAVEDUMP OUT
-# Every wait polls with a time limit. Exits 77 (skipped) only when no X display can be started here.
+# Every wait polls with a time limit. Exits 77 (skipped) only when a virtual X display cannot be
+# started here (a tool missing, Xvfb failing).
 set -uo pipefail
 app=$1
 savedump=$2
@@ -17,7 +18,7 @@ fail() {
   exit 1
 }
 for tool in Xvfb openbox xdotool xwininfo import; do
-  command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps installs it)"
+  command -v "$tool" >/dev/null || skip "$tool is missing (scripts/install-deps installs it)"
 done
 
 rm -rf "$out"
@@ -84,6 +85,7 @@ is() {
 }
 yellow() { is "$1" "$2" 200 255 150 235 60 170; }
 white() { is "$1" "$2" 235 255 235 255 235 255; }
+not() { ! "$@"; }
 pink() { is "$1" "$2" 215 255 100 190 140 220; }
 # A tap on a point of the 320 x 480 stage, which the 640 x 960 window shows at twice its size.
 tap() { xdotool mousemove --window "$window" $(($1 * 2)) $(($2 * 2)) click 1; }
@@ -139,10 +141,10 @@ for tab in 0 1 2 3 4; do
     shot "$name"
   done
   if ((tab == 0)); then
-    # The job's introduction: one page.
+    # The job's introduction: one page in a white bubble, read by a tap.
+    within 30 "the job's introduction" white 300 420
+    tap_until 30 "the end of the job's introduction" 160 200 not white 300 420
     sleep 1
-    tap 160 200
-    sleep 1.5
     shot tab0_read
     name=tab0_read
   fi

@@ -10,11 +10,13 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -70,6 +72,7 @@ struct Mode {
     const char* name;
     bool localServer;
 };
+void PrintTo(const Mode& mode, std::ostream* os) { *os << mode.name; }
 
 std::string readText(const fs::path& path) {
     std::ifstream in(path);
@@ -184,7 +187,8 @@ protected:
         // Polled, with a bound, so that a program that hangs fails the test instead of holding it.
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(SECONDS_A_RUN_MAY_TAKE);
         int status = 0;
-        while (waitpid(pid, &status, WNOHANG) == 0) {
+        rusage usage{};
+        while (wait4(pid, &status, WNOHANG, &usage) == 0) {
             if (std::chrono::steady_clock::now() > deadline) {
                 kill(pid, SIGKILL);
                 waitpid(pid, &status, 0);
@@ -193,6 +197,9 @@ protected:
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
+        // Reported, not checked: the sanitizers' builds take several times as much.
+        std::printf("peak memory of %s: %.1f MB\n", run.c_str(), usage.ru_maxrss / 1024.0);
+        RecordProperty("peak_kib_" + run, std::to_string(usage.ru_maxrss));
         if (!WIFEXITED(status)) return -1;
         if (WEXITSTATUS(status) != 0) ADD_FAILURE() << run << " log:\n" << readText(log);
         return WEXITSTATUS(status);
