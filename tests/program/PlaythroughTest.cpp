@@ -155,8 +155,19 @@ protected:
             return text;
         }();
 
-        std::vector<std::string> args = {PURRLOFT_APP_PATH, "--headless", "--data-dir", data.string(), "--input",
-                                         script.string()};
+        std::vector<std::string> args;
+        // PURRLOFT_PLAYTHROUGH_WRAP="heaptrack -o /tmp/%r" runs each launch under that command (its
+        // words split at spaces, %r the launch's name), to see where the memory goes.
+        if (const char* wrap = std::getenv("PURRLOFT_PLAYTHROUGH_WRAP")) {
+            std::istringstream words(wrap);
+            for (std::string word; words >> word;) {
+                for (size_t at; (at = word.find("%r")) != std::string::npos;) word.replace(at, 2, run);
+                args.push_back(word);
+            }
+        }
+        for (std::string arg : {std::string(PURRLOFT_APP_PATH), std::string("--headless"), std::string("--data-dir"),
+                                data.string(), std::string("--input"), script.string()})
+            args.push_back(arg);
         for (const auto& s : settings) args.insert(args.end(), {"--set", s});
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());
@@ -181,7 +192,7 @@ protected:
         posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         posix_spawn_file_actions_adddup2(&actions, 1, 2);
         pid_t pid = 0;
-        const int spawned = posix_spawn(&pid, args[0].c_str(), &actions, nullptr, argv.data(), envp.data());
+        const int spawned = posix_spawnp(&pid, args[0].c_str(), &actions, nullptr, argv.data(), envp.data());
         posix_spawn_file_actions_destroy(&actions);
         if (spawned != 0) return -1;
         // Polled, with a bound, so that a program that hangs fails the test instead of holding it.
