@@ -56,6 +56,11 @@ openbox >"$out/openbox.log" 2>&1 &
 pids+=($!)
 within 20 "the window manager's start" xdotool search --class Openbox >/dev/null
 
+# Under the sanitizers the window's libraries leak at exit (D-Bus, and the X and GL libraries SDL
+# loads and unloads), out of the program's reach: leaks are checked in the headless launches, and
+# here every other error still ends the run.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+
 # Nothing answers on 127.0.0.1:1: the online parts fall back at once.
 offline=http://127.0.0.1:1
 "$app" --data-dir "$out/data" --set audio=off --set random.seed=7 \
