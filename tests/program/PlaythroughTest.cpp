@@ -18,6 +18,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -230,10 +231,24 @@ protected:
         edit(record);
         savedump::SaveFiles::writeRecord(file.string(), record);
     }
+    static double nowMs() {
+        return std::chrono::duration<double, std::milli>(std::chrono::system_clock::now().time_since_epoch()).count();
+    }
     // The player was away for that long: the clock's last time lies that far before now.
     void awayFor(double hours) {
-        const double now = std::chrono::duration<double, std::milli>(std::chrono::system_clock::now().time_since_epoch()).count();
-        editSave("game_time", [&](Json& clock) { clock["lastTime"] = now - hours * 3600000; });
+        editSave("game_time", [&](Json& clock) { clock["lastTime"] = nowMs() - hours * 3600000; });
+    }
+    // The platform client's record of its last notice popup (a big-endian double of ms), as a
+    // session that long ago in which a notice popped up leaves it: notices published since then
+    // pop up at the next start.
+    void lastPopupHoursAgo(double hours) {
+        const double last = nowMs() - hours * 3600000;
+        uint64_t bits = 0;
+        std::memcpy(&bits, &last, sizeof bits);
+        std::string bytes(8, '\0');
+        for (int i = 7; i >= 0; --i, bits >>= 8) bytes[i] = static_cast<char>(bits & 0xff);
+        const fs::path caches = saveFile("ad_balance").parent_path();
+        std::ofstream(caches / "info_status_popup", std::ios::binary) << bytes;
     }
 
     static bool flag(const Json& s, int index) { return s["USER_DATA"]["flags"]["items"].at(index).get<bool>(); }
@@ -255,6 +270,9 @@ protected:
                 for (int x = 0; x < 640; x += 12) colours.insert(shot.getPixel(x, y));
             EXPECT_GT(colours.size(), 24u) << name << " is nearly blank";
         }
+    }
+    uint32_t pixel(const std::string& shot, int x, int y) {
+        return rt::Bitmap::readFile((shots / (shot + ".png")).string()).getPixel(x, y);
     }
     std::string browserOpened() { return fs::exists(out / "browser.txt") ? readText(out / "browser.txt") : ""; }
 };
@@ -302,6 +320,8 @@ TEST_P(PlaythroughTest, FromTheOpeningToTheEndOfTheDebt) {
     // Fourteen hours away: a full box, collected; a small repayment.
     const double goldBefore = gold(s);
     awayFor(14);
+    // The server's important notice, published since, pops up.
+    if (local) lastPopupHoursAgo(14);
     ASSERT_EQ(play("2_back_after_a_night", {local ? "local_start" : "offline_start", "back_after_a_night"}), 0);
     s = saves();
     EXPECT_EQ(s["USER_DATA"]["boxLevel"], 2);
@@ -313,17 +333,26 @@ TEST_P(PlaythroughTest, FromTheOpeningToTheEndOfTheDebt) {
     EXPECT_EQ(paid, std::floor((goldBefore + 5000) * 20 / 100)) << "the smallest entry of the picker";
     EXPECT_EQ(gold(s), goldBefore + 5000 - paid);
     expectShots({"money_after_a_night", "money_box_grown", "debt", "debt_repaid"});
-    if (local) expectShots({"notice_popup"});
+    if (local) {
+        expectShots({"notice_popup"});
+        // The popup's orange title band runs across the screen.
+        EXPECT_EQ(pixel("notice_popup", 60, 210), 0xFFFF8D00u);
+        EXPECT_EQ(pixel("notice_popup", 580, 210), 0xFFFF8D00u);
+    }
 
     // The player now holds 6000兆 gold.
     const double debtLeft = debt(s);
     editSave("UserLevel_Pd", [](Json& level) { level["gold"] = 6e15; });
     awayFor(0);
-    std::vector<std::string> last = {local ? "local_start" : "offline_start", "paying_off",
+    std::vector<std::string> last = {local ? "local_later_start" : "offline_start", "paying_off",
                                      local ? "local_afterword" : "offline_afterword", "second_game_offer",
                                      local ? "local_second_game" : "offline_second_game"};
     ASSERT_EQ(play("3_paying_off", last), 0);
     s = saves();
+    if (local) {
+        expectShots({"money_no_notice_again"});
+        EXPECT_NE(pixel("money_no_notice_again", 60, 210), 0xFFFF8D00u);
+    }
     expectShots({"debt_last_repayment", "ending", "ending_afterword", "money_second_game_notice", "debt_after_ending",
                  "second_game_page"});
     EXPECT_TRUE(flag(s, COMPLETE_INFO_URA_MODE));
