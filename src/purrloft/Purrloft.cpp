@@ -36,6 +36,7 @@
 #include "runtime/controls/Theme.h"
 #include "runtime/display/Quad.h"
 #include "runtime/display/Stage.h"
+#include "runtime/display/TextField.h"
 #include "runtime/render/Renderer.h"
 #include "tovaro/Platform.h"
 #include "tovaro/account/GetAppTokenScene.h"
@@ -118,6 +119,9 @@ void Purrloft::onFrameworkReady() {
     tovaro::Platform::setAutoSave(false);
     BF_level_font::load();
     BF_standard_font::load();
+    // Texts that name a device font draw with the standard font: it is plain (no outline) and holds
+    // the whole JIS set that server texts such as notices may use.
+    rt::TextField::setDefaultFont(BF_standard_font::name());
     tovaro::Platform::init(setting_, BF_level_font::name(), BF_standard_font::name());
     tovaro::StatfsUtil::alertLowCapacity();
     BF_slump::load();

@@ -90,6 +90,14 @@ BitmapFontWriter::Result BitmapFontWriter::write(const Options& o, const std::se
         }
         glyphs.push_back(embolden(g, o.bold));
     }
+    // The outline is a wider copy of each glyph; the fill keeps its own coverage inside it.
+    std::vector<GlyphRasterizer::Glyph> fills;
+    const int ringPixels = static_cast<int>(std::ceil(o.ring));
+    if (o.ring > 0)
+        for (auto& g : glyphs) {
+            fills.push_back(embolden(g, o.ring));
+            std::swap(fills.back(), g);
+        }
 
     std::vector<RectPacker::Size> cells;
     for (const auto& g : glyphs) cells.push_back({g.width > 0 ? g.width + 2 : 0, g.height > 0 ? g.height + 2 : 0});
@@ -110,12 +118,25 @@ BitmapFontWriter::Result BitmapFontWriter::write(const Options& o, const std::se
             for (int x = 0; x < g.width; ++x) {
                 uint8_t* p =
                     &rgba[(static_cast<size_t>((*placed)[i].y + 1 + y) * sheetW + (*placed)[i].x + 1 + x) * 4];
-                p[0] = p[1] = p[2] = 255;
-                p[3] = g.coverage[static_cast<size_t>(y) * g.width + x];
+                const uint8_t cover = g.coverage[static_cast<size_t>(y) * g.width + x];
+                if (fills.empty()) {
+                    p[0] = p[1] = p[2] = 255;
+                    p[3] = cover;
+                    continue;
+                }
+                const auto& fill = fills[i];
+                const int fx = x - ringPixels, fy = y - ringPixels;
+                const bool inside = fx >= 0 && fy >= 0 && fx < fill.width && fy < fill.height;
+                const double f = inside ? fill.coverage[static_cast<size_t>(fy) * fill.width + fx] / 255.0 : 0.0;
+                for (int c = 0; c < 3; ++c) {
+                    const double ringChannel = (o.ringColour >> (16 - 8 * c)) & 0xFF;
+                    p[c] = static_cast<uint8_t>(std::lround(ringChannel + (255 - ringChannel) * f));
+                }
+                p[3] = std::max<uint8_t>(cover, static_cast<uint8_t>(std::lround(f * 255)));
             }
     }
 
-    const int extra = static_cast<int>(std::ceil(o.bold));
+    const int extra = static_cast<int>(std::ceil(o.bold)) + ringPixels;
     pugi::xml_document doc;
     auto decl = doc.append_child(pugi::node_declaration);
     decl.append_attribute("version") = "1.0";

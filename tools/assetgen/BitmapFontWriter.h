@@ -3,6 +3,7 @@
 // drawn) and its font XML, for the game's bitmap fonts. Characters the main face lacks come
 // from a fallback face; characters neither has are left out, so they are drawn with the
 // fallback glyph U+FFFD, a hollow box.
+#include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
@@ -17,6 +18,8 @@ public:
         std::string fallbackFile;  // tried for characters the main one lacks; may be empty
         int pixelSize = 32;
         double bold = 0;           // pixels of extra stroke
+        double ring = 0;           // pixels of outline round the glyph; 0 for none
+        uint32_t ringColour = 0;   // 0xRRGGBB; tinting leaves a dark outline dark
         std::string sheetFile;     // the page file the XML names
     };
     struct Result {

@@ -14,6 +14,7 @@ namespace assetgen {
 namespace {
 
 constexpr const char* kFormatVersion = "game-font-1";
+constexpr uint32_t kRingColour = 0x4A2A14;
 constexpr const char* kFallbackFace = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
 struct Style {
@@ -22,13 +23,14 @@ struct Style {
     int pixelSize;
     double bold;
     bool jis;
+    double ring = 0;  // a dark outline for the fonts drawn in yellow over pictures
 };
 
 // Sizes near the largest size each font is drawn at on the 2x screen.
 const Style STYLES[] = {
     {"bf_standard_font", Style::Face::ProportionalGothic, 26, 0, true},
-    {"bf_level_font", Style::Face::Gothic, 40, 1.5, false},
-    {"bf_slump", Style::Face::ProportionalGothic, 32, 1.2, false},
+    {"bf_level_font", Style::Face::Gothic, 40, 1.5, false, 3},
+    {"bf_slump", Style::Face::ProportionalGothic, 32, 1.2, false, 2.5},
     {"bf_ui_font", Style::Face::ProportionalGothic, 24, 0, false},
     {"bf_keiyakusho_font", Style::Face::Mincho, 28, 0, false},
 };
@@ -59,6 +61,8 @@ BitmapFontWriter::Options GameFonts::options(const Context& ctx, const std::stri
     if (std::filesystem::is_regular_file(kFallbackFace)) o.fallbackFile = kFallbackFace;
     o.pixelSize = s.pixelSize;
     o.bold = s.bold;
+    o.ring = s.ring;
+    o.ringColour = kRingColour;
     o.sheetFile = file + ".png";
     return o;
 }
@@ -89,7 +93,8 @@ void GameFonts::generate(const Context& ctx) {
         const std::set<char32_t> chars = characters(ctx, font.file);
         std::string key = std::string(kFormatVersion) + "|" + o.face + "|" + fileFacts(o.fontFile) + "|" +
                           (o.fallbackFile.empty() ? "" : fileFacts(o.fallbackFile)) + "|" +
-                          std::to_string(o.pixelSize) + "|" + std::to_string(o.bold) + "|";
+                          std::to_string(o.pixelSize) + "|" + std::to_string(o.bold) + "|" +
+                          std::to_string(o.ring) + "|" + std::to_string(o.ringColour) + "|";
         for (char32_t c : chars) key += std::to_string(static_cast<unsigned>(c)) + ",";
         const std::string png = ctx.outDir + "/fonts/" + font.file + ".png";
         const std::string xml = ctx.outDir + "/fonts/" + font.file + ".xml";

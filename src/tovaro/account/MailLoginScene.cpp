@@ -5,7 +5,6 @@
 #include "tovaro/account/AccountService.h"
 #include "tovaro/account/Provider.h"
 #include "tovaro/account/SendForgotMailScene.h"
-#include "tovaro/display/LoadingIcon.h"
 #include "tovaro/display/TovaroBg.h"
 #include "tovaro/display/UiHelper.h"
 #include "tovaro/util/TovaroResourcesUtil.h"
@@ -74,15 +73,9 @@ void MailLoginScene::login() {
         velvane::DialogUtil::alert("エラー", "パスワードが入力されていません");
         return;
     }
-    if (iconShown_) return;
-    iconShown_ = true;
-    LoadingIcon::show();
     AccountService& account = AccountService::instance();
     // A refused login arrives as a fault: its dialog hides the indicator and the screen stays.
-    faultConnection_ = account.sigFault().addOnce([weak = std::weak_ptr<rt::DisplayObject>(weak_from_this()), this](
-                                   const std::string&, const std::string&) {
-        if (weak.lock()) iconShown_ = false;
-    });
+    if (!indicator_.take(account)) return;
     account.loginWithMailPasswordCredentials(
         mail, password, [weak = std::weak_ptr<rt::DisplayObject>(weak_from_this()), this] {
             if (weak.lock()) onLoggedIn();
@@ -91,11 +84,7 @@ void MailLoginScene::login() {
 }
 
 void MailLoginScene::onLoggedIn() {
-    faultConnection_.disconnect();
-    if (iconShown_) {
-        iconShown_ = false;
-        LoadingIcon::hide();
-    }
+    indicator_.release();
     velvane::Director& director = velvane::Director::instance();
     if (director.stackScenes().empty()) return;
     director.replaceScene(director.getStackScene(0), velvane::SceneTransitionFactory::createSlideToRight(0.2));
@@ -103,11 +92,7 @@ void MailLoginScene::onLoggedIn() {
 
 void MailLoginScene::disposeScene() {
     velvane::Scene::disposeScene();
-    faultConnection_.disconnect();
-    if (iconShown_) {
-        iconShown_ = false;
-        LoadingIcon::hide();
-    }
+    indicator_.release();
 }
 
 }  // namespace tovaro

@@ -5,8 +5,7 @@
 // one leaves the screen open for another try.
 #include <memory>
 
-#include "runtime/signals/Signal.h"
-
+#include "tovaro/display/LoadingIconHold.h"
 #include "velvane/display/Scene.h"
 #include "velvane/display/button/ImageButton.h"
 
@@ -39,8 +38,7 @@ private:
     std::shared_ptr<const Provider> mailProvider_;
     std::shared_ptr<velvane::XStageText> mailInput_, passwordInput_;
     velvane::ImageButtonPtr registButton_;
-    rt::Connection faultConnection_;
-    bool iconShown_ = false;
+    LoadingIconHold indicator_;
 };
 
 }  // namespace tovaro

@@ -3,7 +3,6 @@
 #include "runtime/display/Image.h"
 #include "tovaro/Platform.h"
 #include "tovaro/account/AccountService.h"
-#include "tovaro/display/LoadingIcon.h"
 #include "tovaro/display/TovaroBg.h"
 #include "tovaro/display/UiHelper.h"
 #include "tovaro/util/TovaroResourcesUtil.h"
@@ -47,20 +46,11 @@ void SendForgotMailScene::sendMail() {
         velvane::DialogUtil::alert("エラー", "メールアドレスが入力されていません");
         return;
     }
-    if (iconShown_) return;
-    iconShown_ = true;
-    LoadingIcon::show();
     AccountService& account = AccountService::instance();
-    auto weak = std::weak_ptr<rt::DisplayObject>(weak_from_this());
-    faultConnection_ = account.sigFault().addOnce([weak, this](const std::string&, const std::string&) {
-        if (weak.lock()) iconShown_ = false;
-    });
-    account.sendForgotMail(mail, [weak, this] {
+    if (!indicator_.take(account)) return;
+    account.sendForgotMail(mail, [weak = std::weak_ptr<rt::DisplayObject>(weak_from_this()), this] {
         if (!weak.lock()) return;
-        if (iconShown_) {
-            iconShown_ = false;
-            LoadingIcon::hide();
-        }
+        indicator_.release();
         velvane::DialogUtil::alert("メール送信完了",
                                    "メール送信が完了しました。メールを確認して、パスワードを再設定してください。", [] {
                                        velvane::Director::instance().popScene(
@@ -71,11 +61,7 @@ void SendForgotMailScene::sendMail() {
 
 void SendForgotMailScene::disposeScene() {
     velvane::Scene::disposeScene();
-    faultConnection_.disconnect();
-    if (iconShown_) {
-        iconShown_ = false;
-        LoadingIcon::hide();
-    }
+    indicator_.release();
 }
 
 }  // namespace tovaro

@@ -3,8 +3,7 @@
 // send the mail for setting a new password; the confirmation's OK closes the screen.
 #include <memory>
 
-#include "runtime/signals/Signal.h"
-
+#include "tovaro/display/LoadingIconHold.h"
 #include "velvane/display/Scene.h"
 
 namespace velvane {
@@ -31,8 +30,7 @@ private:
     void sendMail();
 
     std::shared_ptr<velvane::XStageText> mailInput_;
-    rt::Connection faultConnection_;
-    bool iconShown_ = false;
+    LoadingIconHold indicator_;
 };
 
 }  // namespace tovaro

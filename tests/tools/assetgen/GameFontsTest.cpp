@@ -9,6 +9,7 @@
 #include "Catalogue.h"
 #include "JisX0208.h"
 #include "LiteralScanner.h"
+#include "runtime/data/Bitmap.h"
 #include "runtime/display/BitmapFont.h"
 #include "support/TempDir.h"
 
@@ -51,6 +52,34 @@ TEST(GameFontsTest, TheStandardFontHoldsTheWholeJisSetForServerTexts) {
     for (char32_t c : jis) missing += font->hasChar(c) ? 0 : 1;
     EXPECT_EQ(missing, 0);
     EXPECT_FALSE(builtFont("bf_slump")->hasChar(U'鬮')) << "only the standard font carries the rare kanji";
+}
+
+// Yellow headline and amount texts stand over pink and orange pictures: their fonts carry a dark
+// outline that tinting leaves dark; the others are plain white glyphs for any colour.
+TEST(GameFontsTest, OnlyTheHeadlineAndAmountFontsCarryADarkOutline) {
+    const struct {
+        const char* file;
+        bool outlined;
+    } cases[] = {{"bf_slump", true}, {"bf_level_font", true}, {"bf_standard_font", false}, {"bf_ui_font", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const rt::Bitmap sheet =
+            rt::Bitmap::readFile(std::string(PURRLOFT_BUILD_ASSET_DIR) + "/fonts/" + c.file + ".png");
+        int white = 0, dark = 0;
+        for (int y = 0; y < sheet.height(); ++y)
+            for (int x = 0; x < sheet.width(); ++x) {
+                const uint32_t p = sheet.getPixel(x, y);
+                if ((p >> 24) != 0xFF) continue;
+                const uint32_t red = (p >> 16) & 0xFF;
+                white += red == 0xFF ? 1 : 0;
+                dark += red < 0x60 ? 1 : 0;
+            }
+        EXPECT_GT(white, 1000);
+        if (c.outlined)
+            EXPECT_GT(dark, white / 4);
+        else
+            EXPECT_EQ(dark, 0);
+    }
 }
 
 TEST(GameFontsTest, RegeneratesAFontOnlyWhenItsCharactersChange) {
