@@ -1,9 +1,12 @@
 // The program: parses the command line, makes the runtime services the framework and the
-// platform client reach (sound, HTTP, native overlays, local notifications, camera roll, share
-// sheet, the ad network), starts the game and runs the main loop.
+// platform client reach (sound, HTTP, native overlays, the ad network, local notifications, camera
+// roll, share sheet), starts the game and runs the main loop.
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <random>
 #include <string>
 #include <utility>
 
@@ -18,6 +21,24 @@
 #include "runtime/net/CurlTransport.h"
 #include "runtime/net/Http.h"
 #include "runtime/sound/SoundMixer.h"
+#include "velvane/util/RandomUtil.h"
+
+namespace {
+
+// With the setting "random.seed" the game draws the same numbers on every run, so that a
+// scripted run (where the button jumps, who moves in, the fever lottery) repeats exactly.
+bool applyRandomSeed(const rt::AppOptions& options) {
+    const std::string text = options.setting("random.seed");
+    if (text.empty()) return true;
+    uint64_t seed = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seed);
+    if (ec != std::errc() || end != text.data() + text.size()) return false;
+    auto engine = std::make_shared<std::mt19937_64>(seed);
+    velvane::RandomUtil::setRandomSource([engine] { return static_cast<double>((*engine)() >> 11) * 0x1.0p-53; });
+    return true;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     rt::AppOptions options;
@@ -30,6 +51,11 @@ int main(int argc, char** argv) {
     if (options.help) {
         std::fputs(rt::AppOptions::usage(), stdout);
         return 0;
+    }
+    if (!applyRandomSeed(options)) {
+        std::fprintf(stderr, "purrloft: random.seed expects a whole number, not \"%s\"\n",
+                     options.setting("random.seed").c_str());
+        return 2;
     }
     try {
         rt::App app(std::move(options));

@@ -180,8 +180,9 @@ std::string App::assetsDir() const {
 }
 
 int App::run() {
-    // A headless run draws every frame so that its screenshot shows the last one.
-    if (options_.headless) drawOnStep_ = true;
+    // A counted headless run draws every frame, as a window would. A scripted one draws only its
+    // shots, each rendered when it is written: the frames between them would be drawn unseen.
+    if (options_.headless && !script_) drawOnStep_ = true;
     constexpr double frameMs = 1000.0 / 60.0;
     const bool manualClock = dynamic_cast<ManualClock*>(clock_) != nullptr;
     // Watched runs and runs without an end keep to the frame rate in real time; counted headless
