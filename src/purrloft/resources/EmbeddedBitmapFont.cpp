@@ -15,7 +15,7 @@ void EmbeddedBitmapFont::load() {
     const std::any sheet = glyphSheet().create();
     const auto& data = std::any_cast<const velvane::CompressedTextureData&>(sheet);
     // Glyph sheets hold one pixel per font pixel, unlike the atlases' two per point.
-    rt::TexturePtr texture = rt::Texture::fromBitmap(rt::Bitmap::decode(data.bytes, data.source), 1);
+    rt::TexturePtr texture = rt::Texture::fromBytes(data.bytes, data.source, 1);
     const std::any xml = fontXml().create();
     auto font = std::make_shared<rt::BitmapFont>(texture, std::any_cast<const std::string&>(xml), file_ + ".xml");
     rt::TextField::registerBitmapFont(font, font->name());

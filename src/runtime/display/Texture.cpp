@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <cstdio>
 
 #include "runtime/base/Error.h"
 #include "runtime/data/Bitmap.h"
@@ -21,21 +22,51 @@ void checkScale(double scale) {
 
 }  // namespace
 
-TextureBase::TextureBase(int width, int height, std::vector<uint8_t> rgba)
-    : width_(width), height_(height), rgba_(std::move(rgba)), id_(nextTextureId()) {
-    if (width < 0 || height < 0 || rgba_.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 4) {
+namespace {
+
+size_t byteSize(int width, int height) { return static_cast<size_t>(width) * static_cast<size_t>(height) * 4; }
+
+}  // namespace
+
+TextureBase::TextureBase(int width, int height, std::vector<uint8_t> rgba, PixelSource source)
+    : width_(width), height_(height), rgba_(std::move(rgba)), source_(std::move(source)), id_(nextTextureId()) {
+    if (width < 0 || height < 0 || rgba_.size() != byteSize(width, height)) {
         throw ArgumentError("Invalid texture data");
     }
+}
+
+const std::vector<uint8_t>& TextureBase::pixels() const {
+    const size_t size = byteSize(width_, height_);
+    if (disposed_ || lost_ || rgba_.size() == size || !source_) return rgba_;
+    try {
+        std::vector<uint8_t> again = source_();
+        // A source that changed under the sheet (a file replaced by another picture) must not
+        // hand the renderer fewer bytes than the size it reads.
+        if (again.size() != size) throw Error("the picture changed size");
+        rgba_ = std::move(again);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "Cannot restore the pixels of texture %llu: %s\n", static_cast<unsigned long long>(id_),
+                     e.what());
+        lost_ = true;
+    }
+    return rgba_;
+}
+
+void TextureBase::releasePixels() {
+    if (source_ && !disposed_ && !lost_) std::vector<uint8_t>().swap(rgba_);
 }
 
 void TextureBase::dispose() {
     disposed_ = true;
     std::vector<uint8_t>().swap(rgba_);
+    source_ = nullptr;
 }
 
 uint32_t TextureBase::pixelAt(int x, int y) const {
     if (disposed_ || x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
-    const uint8_t* p = &rgba_[(static_cast<size_t>(y) * width_ + x) * 4];
+    const std::vector<uint8_t>& rgba = pixels();
+    if (rgba.size() != byteSize(width_, height_)) return 0;
+    const uint8_t* p = &rgba[(static_cast<size_t>(y) * width_ + x) * 4];
     return (uint32_t(p[3]) << 24) | (uint32_t(p[0]) << 16) | (uint32_t(p[1]) << 8) | uint32_t(p[2]);
 }
 
@@ -48,8 +79,25 @@ std::shared_ptr<Texture> Texture::fromBitmap(const Bitmap& bitmap, double scale)
     return texture;
 }
 
+std::shared_ptr<Texture> Texture::fromDecoded(Bitmap&& bitmap, double scale, TextureBase::PixelSource source) {
+    checkScale(scale);
+    auto texture = std::shared_ptr<Texture>(new Texture());
+    const int w = bitmap.width(), h = bitmap.height();
+    texture->base_ = std::make_shared<TextureBase>(w, h, std::move(bitmap.rgba()), std::move(source));
+    texture->region_ = {0, 0, static_cast<double>(w), static_cast<double>(h)};
+    texture->scale_ = scale;
+    return texture;
+}
+
 std::shared_ptr<Texture> Texture::fromFile(const std::string& path, double scale) {
-    return fromBitmap(Bitmap::readFile(path), scale);
+    return fromDecoded(Bitmap::readFile(path), scale, [path] { return std::move(Bitmap::readFile(path).rgba()); });
+}
+
+std::shared_ptr<Texture> Texture::fromBytes(std::vector<uint8_t> bytes, const std::string& name, double scale) {
+    Bitmap bitmap = Bitmap::decode(bytes, name);
+    auto kept = std::make_shared<const std::vector<uint8_t>>(std::move(bytes));
+    return fromDecoded(std::move(bitmap), scale,
+                       [kept, name] { return std::move(Bitmap::decode(*kept, name).rgba()); });
 }
 
 std::shared_ptr<Texture> Texture::fromColor(int widthPoints, int heightPoints, uint32_t argb, double scale) {

@@ -3,6 +3,7 @@
 // measured in points at a scale. Disposing releases the pixels; anything still holding the
 // texture then draws nothing and never touches freed memory.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,13 +15,22 @@ namespace rt {
 
 class Bitmap;
 
-// RGBA pixels (straight alpha) that the renderers upload on first use.
+// RGBA pixels (straight alpha) that the renderers upload on first use. A sheet made from a file
+// or from encoded bytes can give its pixels back, so the renderer drops them once uploaded and
+// they are decoded again only when something needs them (a lost context, a pixel read).
 class TextureBase {
 public:
-    TextureBase(int width, int height, std::vector<uint8_t> rgba);
+    // Gives the pixels again (the file read or the bytes decoded anew); throws on failure.
+    using PixelSource = std::function<std::vector<uint8_t>()>;
+    TextureBase(int width, int height, std::vector<uint8_t> rgba, PixelSource source = {});
     int width() const { return width_; }    // pixels
     int height() const { return height_; }  // pixels
-    const std::vector<uint8_t>& pixels() const { return rgba_; }
+    // Restored from the source when released; empty when disposed or when the source fails.
+    const std::vector<uint8_t>& pixels() const;
+    // Whether the pixels are in memory now.
+    bool holdsPixels() const { return !rgba_.empty(); }
+    // Drops the pixels when the source can give them back; a sheet without one keeps them.
+    void releasePixels();
     // Unique for the process, so renderers can cache their uploaded copy.
     uint64_t id() const { return id_; }
     bool isDisposed() const { return disposed_; }
@@ -30,9 +40,11 @@ public:
 private:
     int width_;
     int height_;
-    std::vector<uint8_t> rgba_;
+    mutable std::vector<uint8_t> rgba_;
+    PixelSource source_;
     uint64_t id_;
     bool disposed_ = false;
+    mutable bool lost_ = false;  // the source failed: not asked again
 };
 
 class Texture {
@@ -41,6 +53,9 @@ public:
     static std::shared_ptr<Texture> fromBitmap(const Bitmap& bitmap, double scale = 1);
     // Reads a PNG or JPEG file; failures are rt::Error naming the file.
     static std::shared_ptr<Texture> fromFile(const std::string& path, double scale = 1);
+    // Decodes an encoded PNG or JPEG (kept, to decode again once the pixels are released);
+    // failures are rt::Error naming the source.
+    static std::shared_ptr<Texture> fromBytes(std::vector<uint8_t> bytes, const std::string& name, double scale = 1);
     static std::shared_ptr<Texture> fromColor(int widthPoints, int heightPoints, uint32_t argb, double scale = 1);
     // A region of a parent texture, in the parent's points; frame is the trimmed image's
     // position inside its untrimmed size (x, y negative or 0), in points.
@@ -68,6 +83,7 @@ public:
 
 private:
     Texture() = default;
+    static std::shared_ptr<Texture> fromDecoded(Bitmap&& bitmap, double scale, TextureBase::PixelSource source);
     std::shared_ptr<TextureBase> base_;
     Rectangle region_;  // pixels
     std::optional<Rectangle> frame_;

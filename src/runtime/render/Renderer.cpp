@@ -114,7 +114,7 @@ struct Renderer::Impl : RenderBackend {
         return entry.texture;
     }
 
-    SDL_Texture* upload(const TextureBase& base) {
+    SDL_Texture* upload(TextureBase& base) {
         const int w = base.width(), h = base.height();
         const auto& pixels = base.pixels();
         if (w <= 0 || h <= 0 || pixels.size() < static_cast<size_t>(w) * static_cast<size_t>(h) * 4) {
@@ -129,6 +129,9 @@ struct Renderer::Impl : RenderBackend {
         SDL_UpdateTexture(t, nullptr, pixels.data(), w * 4);
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+        // The uploaded copy is the one drawn from; a sheet that can decode its pixels again
+        // need not keep a second one.
+        base.releasePixels();
         return t;
     }
 
@@ -289,6 +292,42 @@ Bitmap Renderer::readPixels() const {
 Bitmap Renderer::drawToBitmap(Stage& stage) {
     const SDL_Rect vp = pixelRect(viewPort_);
     if (vp.w <= 0 || vp.h <= 0) return Bitmap();
+    SDL_Renderer* sdl = impl_->sdl;
+    // Drawn by this renderer into a texture, so the textures it has uploaded serve again.
+    SDL_Texture* target = SDL_RenderTargetSupported(sdl)
+                              ? SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, vp.w, vp.h)
+                              : nullptr;
+    SDL_Texture* previous = SDL_GetRenderTarget(sdl);
+    if (target && SDL_SetRenderTarget(sdl, target) == 0) {
+        // Puts the target, the viewport and the figures of the last frame back, whatever happens.
+        struct Restore {
+            Renderer& r;
+            SDL_Texture* target;
+            SDL_Texture* previous;
+            Rectangle viewPort;
+            double stageWidth, stageHeight;
+            int drawCalls;
+            ~Restore() {
+                SDL_SetRenderTarget(r.impl_->sdl, previous);
+                SDL_DestroyTexture(target);
+                r.viewPort_ = viewPort;
+                r.stageWidth_ = stageWidth;
+                r.stageHeight_ = stageHeight;
+                r.drawCalls_ = drawCalls;
+            }
+        } restore{*this, target, previous, viewPort_, stageWidth_, stageHeight_, drawCalls_};
+        viewPort_ = {0, 0, static_cast<double>(vp.w), static_cast<double>(vp.h)};
+        if (!(stageWidth_ > 0)) stageWidth_ = stage.stageWidth();
+        if (!(stageHeight_ > 0)) stageHeight_ = stage.stageHeight();
+        render(stage);
+        Bitmap bitmap(vp.w, vp.h);
+        if (SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.rgba().data(), vp.w * 4) != 0) {
+            throw Error(std::string("Cannot read the drawn pixels: ") + SDL_GetError());
+        }
+        return bitmap;
+    }
+    if (target) SDL_DestroyTexture(target);
+    // Without render targets: a second renderer, which uploads what it draws afresh.
     auto offscreen = createOffscreen(vp.w, vp.h);
     offscreen->setStageSize(stageWidth_ > 0 ? stageWidth_ : stage.stageWidth(),
                             stageHeight_ > 0 ? stageHeight_ : stage.stageHeight());

@@ -5,6 +5,7 @@
 #include "runtime/base/Error.h"
 #include "runtime/data/Bitmap.h"
 #include "runtime/display/Image.h"
+#include "support/TempDir.h"
 
 namespace rt {
 namespace {
@@ -42,6 +43,36 @@ TEST(TextureTest, DisposingTheSheetReachesEveryViewAndDrawsNothingAfterwards) {
     EXPECT_TRUE(whole->isDisposed());
     EXPECT_TRUE(whole->base()->pixels().empty());
     EXPECT_EQ(whole->base()->pixelAt(0, 0), 0u);
+}
+
+TEST(TextureTest, ReleasedPixelsComeBackFromTheirSourceOrNotAtAll) {
+    Bitmap picture(6, 4, 0xFF102030);
+    picture.setPixel(5, 3, 0xFFA0B0C0);
+    test::TempDir dir;
+    const std::string path = dir.file("sheet.png");
+    picture.writePng(path);
+
+    auto fromFile = Texture::fromFile(path);
+    auto fromBytes = Texture::fromBytes(picture.encodePng(), "sheet.png");
+    auto fromBitmap = Texture::fromBitmap(picture);
+    for (const auto& t : {fromFile, fromBytes, fromBitmap}) t->base()->releasePixels();
+    EXPECT_FALSE(fromFile->base()->holdsPixels());
+    EXPECT_FALSE(fromBytes->base()->holdsPixels());
+    EXPECT_TRUE(fromBitmap->base()->holdsPixels());
+    for (const auto& t : {fromFile, fromBytes, fromBitmap}) {
+        EXPECT_EQ(t->base()->pixelAt(5, 3), 0xFFA0B0C0u);
+        EXPECT_EQ(t->base()->pixels(), picture.rgba());
+    }
+
+    // The file replaced by a picture of another size: nothing is read past the new pixels.
+    fromFile->base()->releasePixels();
+    Bitmap(3, 3, 0xFFFFFFFF).writePng(path);
+    EXPECT_TRUE(fromFile->base()->pixels().empty());
+    EXPECT_EQ(fromFile->base()->pixelAt(0, 0), 0u);
+    // Disposed: released for good.
+    fromBytes->dispose();
+    EXPECT_TRUE(fromBytes->base()->pixels().empty());
+    EXPECT_THROW(Texture::fromBytes({1, 2, 3}, "broken.png"), Error);
 }
 
 TEST(TextureTest, MissingFilesAndBadArgumentsAreErrors) {

@@ -297,6 +297,49 @@ protected:
     TextureAtlasPtr atlas;
 };
 
+// The part is the whole bitmap's rows from oy on, pixel for pixel.
+::testing::AssertionResult sameRows(const Bitmap& part, const Bitmap& whole, int oy) {
+    for (int y = 0; y < part.height(); ++y) {
+        for (int x = 0; x < part.width(); ++x) {
+            if (part.getPixel(x, y) != whole.getPixel(x, y + oy)) {
+                return ::testing::AssertionFailure() << "pixel " << at(x, y) << " is " << std::hex << part.getPixel(x, y)
+                                                     << ", not " << whole.getPixel(x, y + oy);
+            }
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+TEST_F(AtlasOnTheStage, AnUploadedSheetKeepsNoPixelsOfItsOwnAndDrawsTheSameEveryWay) {
+    const auto base = atlas->texture()->base();
+    stage->addChild(std::make_shared<Image>(atlas->texture()));
+    auto plain = halvesTexture();
+    auto other = std::make_shared<Image>(plain);
+    other->setPosition(300, 400);
+    stage->addChild(other);
+    ASSERT_TRUE(base->holdsPixels());
+
+    const Bitmap first = draw();
+    EXPECT_FALSE(base->holdsPixels());
+    // A sheet with nothing to decode it from again keeps its pixels.
+    EXPECT_TRUE(plain->base()->holdsPixels());
+    EXPECT_EQ(rgb(first, 600, 888), 0x0000FFu);
+
+    // Drawn to a bitmap from the copies already uploaded, without decoding anything again.
+    const Bitmap alone = renderer->drawToBitmap(*stage);
+    ASSERT_EQ(alone.width(), 640);
+    ASSERT_EQ(alone.height(), 960);
+    EXPECT_TRUE(sameRows(alone, first, 88));
+    EXPECT_FALSE(base->holdsPixels());
+    EXPECT_TRUE(sameRows(renderer->readPixels(), first, 0)) << "the target's last frame stays";
+
+    // A lost context decodes the sheet again for its upload, and lets it go once more.
+    renderer->disposeContext();
+    EXPECT_TRUE(sameRows(draw(), first, 0));
+    EXPECT_FALSE(base->holdsPixels());
+    EXPECT_EQ(base->pixelAt(5, 7), sheet.getPixel(5, 7));
+}
+
 TEST_F(AtlasOnTheStage, RegionIsCopiedTexelForTexelAtScaleTwo) {
     auto box = atlas->getTexture("red_box0000");  // 80 x 60 sheet pixels at (1, 67)
     ASSERT_TRUE(box);

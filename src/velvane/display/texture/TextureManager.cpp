@@ -23,7 +23,7 @@ rt::TexturePtr makeSheetTexture(const AssetClass& sheetClass) {
     const std::any sheet = sheetClass.create();
     if (const auto* bitmap = std::any_cast<rt::Bitmap>(&sheet)) return rt::Texture::fromBitmap(*bitmap, SHEET_SCALE);
     if (const auto* data = std::any_cast<CompressedTextureData>(&sheet))
-        return rt::Texture::fromBitmap(rt::Bitmap::decode(data->bytes, data->source), SHEET_SCALE);
+        return rt::Texture::fromBytes(data->bytes, data->source, SHEET_SCALE);
     throw rt::Error("illegal sprite sheet class : " + AssetClass::textOf(sheet) + " ," + sheetClass.toString());
 }
 
