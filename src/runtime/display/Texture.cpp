@@ -79,7 +79,7 @@ std::shared_ptr<Texture> Texture::fromBitmap(const Bitmap& bitmap, double scale)
     return texture;
 }
 
-std::shared_ptr<Texture> Texture::fromDecoded(Bitmap&& bitmap, double scale, TextureBase::PixelSource source) {
+std::shared_ptr<Texture> Texture::fromBitmap(Bitmap&& bitmap, double scale, TextureBase::PixelSource source) {
     checkScale(scale);
     auto texture = std::shared_ptr<Texture>(new Texture());
     const int w = bitmap.width(), h = bitmap.height();
@@ -90,13 +90,13 @@ std::shared_ptr<Texture> Texture::fromDecoded(Bitmap&& bitmap, double scale, Tex
 }
 
 std::shared_ptr<Texture> Texture::fromFile(const std::string& path, double scale) {
-    return fromDecoded(Bitmap::readFile(path), scale, [path] { return std::move(Bitmap::readFile(path).rgba()); });
+    return fromBitmap(Bitmap::readFile(path), scale, [path] { return std::move(Bitmap::readFile(path).rgba()); });
 }
 
 std::shared_ptr<Texture> Texture::fromBytes(std::vector<uint8_t> bytes, const std::string& name, double scale) {
     Bitmap bitmap = Bitmap::decode(bytes, name);
     auto kept = std::make_shared<const std::vector<uint8_t>>(std::move(bytes));
-    return fromDecoded(std::move(bitmap), scale,
+    return fromBitmap(std::move(bitmap), scale,
                        [kept, name] { return std::move(Bitmap::decode(*kept, name).rgba()); });
 }
 

@@ -51,6 +51,8 @@ class Texture {
 public:
     // A whole sheet; scale is pixels per point (atlas sheets are 2).
     static std::shared_ptr<Texture> fromBitmap(const Bitmap& bitmap, double scale = 1);
+    // Takes the bitmap's pixels, with a source that gives them again once they are released.
+    static std::shared_ptr<Texture> fromBitmap(Bitmap&& bitmap, double scale, TextureBase::PixelSource source);
     // Reads a PNG or JPEG file; failures are rt::Error naming the file.
     static std::shared_ptr<Texture> fromFile(const std::string& path, double scale = 1);
     // Decodes an encoded PNG or JPEG (kept, to decode again once the pixels are released);
@@ -83,7 +85,6 @@ public:
 
 private:
     Texture() = default;
-    static std::shared_ptr<Texture> fromDecoded(Bitmap&& bitmap, double scale, TextureBase::PixelSource source);
     std::shared_ptr<TextureBase> base_;
     Rectangle region_;  // pixels
     std::optional<Rectangle> frame_;

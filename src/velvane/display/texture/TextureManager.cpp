@@ -20,8 +20,16 @@ bool creating = false;
 std::string notLoaded(const std::string& id) { return "指定したID:" + id + "のテクスチャアトラスはnullです"; }
 
 rt::TexturePtr makeSheetTexture(const AssetClass& sheetClass) {
-    const std::any sheet = sheetClass.create();
-    if (const auto* bitmap = std::any_cast<rt::Bitmap>(&sheet)) return rt::Texture::fromBitmap(*bitmap, SHEET_SCALE);
+    std::any sheet = sheetClass.create();
+    if (auto* bitmap = std::any_cast<rt::Bitmap>(&sheet)) {
+        // The class reads its file again when the pixels are wanted after the renderer let them go.
+        return rt::Texture::fromBitmap(std::move(*bitmap), SHEET_SCALE, [sheetClass] {
+            std::any again = sheetClass.create();
+            auto* picture = std::any_cast<rt::Bitmap>(&again);
+            if (!picture) throw rt::Error("illegal sprite sheet class : " + sheetClass.toString());
+            return std::move(picture->rgba());
+        });
+    }
     if (const auto* data = std::any_cast<CompressedTextureData>(&sheet))
         return rt::Texture::fromBytes(data->bytes, data->source, SHEET_SCALE);
     throw rt::Error("illegal sprite sheet class : " + AssetClass::textOf(sheet) + " ," + sheetClass.toString());
