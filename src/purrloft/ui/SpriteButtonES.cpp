@@ -2,12 +2,36 @@
 
 #include <cmath>
 
+#include "runtime/anim/Tween.h"
+#include "runtime/app/App.h"
 #include "runtime/display/Touch.h"
+#include "velvane/animation/TweenBuilder.h"
 
 namespace purrloft {
 
 SpriteButtonES::SpriteButtonES(rt::DisplayObjectPtr upSprite, rt::DisplayObjectPtr downSprite)
     : velvane::SpriteButton(std::move(upSprite), std::move(downSprite)) {}
+
+void SpriteButtonES::shrinkWhilePressed() {
+    sigDown().add([this](const rt::DisplayObjectPtr&) {
+        if (!isPivotCenter_) {
+            isPivotCenter_ = true;
+            const double w = width() / 2, h = height() / 2;
+            setPivotX(w);
+            setPivotY(h);
+            setX(x() + w);
+            setY(y() + h);
+        }
+        scaleTo(0.95);
+    });
+    sigUp().add([this](const rt::DisplayObjectPtr&) { scaleTo(1); });
+}
+
+void SpriteButtonES::scaleTo(double scale) {
+    if (auto running = curTween_.lock())
+        if (rt::App* app = rt::App::current()) app->juggler().remove(running.get());
+    curTween_ = velvane::TweenBuilder::build(0.05, selfAs<SpriteButtonES>()).scaleTo(scale).play();
+}
 
 void SpriteButtonES::onTouch(rt::TouchEvent& event) {
     const rt::Touch* found = event.getTouch(this);

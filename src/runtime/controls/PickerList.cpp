@@ -96,7 +96,9 @@ void PickerList::refresh() {
     label_->setPosition(pad, 0);
     label_->setWidth(std::max(1.0, arrow_->x() - 2 * pad));
     label_->setHeight(height);
-    setAlpha(enabled_ ? 1 : 0.6);
+    // Disabled shows in its grey text and a faint arrow; the box stays opaque, so its prompt reads
+    // over whatever lies behind the control.
+    arrow_->setAlpha(enabled_ ? 1 : 0.3);
 }
 
 void PickerList::onLeftStage() {

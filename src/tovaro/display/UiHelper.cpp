@@ -70,12 +70,11 @@ velvane::SpriteButtonPtr UiHelper::createTovaroButton(const std::string& label, 
                                                       const std::optional<std::string>& name, int32_t width,
                                                       int32_t height) {
     const double size = fontSize;
-    if (width == -1)
+    const bool estimated = width == -1;
+    if (estimated)
         width = static_cast<int32_t>(std::trunc(velvane::StringUtil::getLengthIn2byteChar(label) * size / 2 * 1.4));
     if (height == -1) height = static_cast<int32_t>(fontSize * 2);
 
-    auto face = std::make_shared<rt::Sprite>();
-    face->addChild(std::make_shared<velvane::TovaroButtonBackground>(width, height));
     auto text = velvane::TextFieldBuilder::build(label, width, fontSize * 4)
                     .color(0x000000)
                     .center()
@@ -85,10 +84,19 @@ velvane::SpriteButtonPtr UiHelper::createTovaroButton(const std::string& label, 
                     .fontSize(fontSize)
                     .touchable(false)
                     .toTextField();
-    // The width above is an estimate of the label's extent: a one-word label ("OK") may come out a
-    // little wider in a real font, and wrapping would break it inside the word. It stays on one
-    // line, centred, overhanging its box a little.
-    if (isOneWord(label)) text->setWordWrap(false);
+    // The width above is an estimate of the label's extent: a one-word label ("OK") may come out
+    // wider in a real font, and wrapping would break it inside the word. It stays on one line, and
+    // an estimated box grows to hold it with half the font size free on each side.
+    if (isOneWord(label)) {
+        text->setWordWrap(false);
+        const double drawn = text->textBounds().width;
+        if (estimated && drawn + size > width) {
+            width = static_cast<int32_t>(std::ceil(drawn + size));
+            text->setWidth(width);
+        }
+    }
+    auto face = std::make_shared<rt::Sprite>();
+    face->addChild(std::make_shared<velvane::TovaroButtonBackground>(width, height));
     face->addChild(text);
 
     auto button = std::make_shared<velvane::SpriteButtonDownDark>(face);

@@ -51,5 +51,39 @@ TEST(SpriteButtonESTest, VerticalTravelDecidesBetweenPushReleaseAndScroll) {
     }
 }
 
+// The rows of the purchase list and the picture book's cells shrink about their centre while
+// pressed, without moving: the pivot goes to the centre and the position follows it.
+class ShrinkingButton : public SpriteButtonES {
+public:
+    using SpriteButtonES::SpriteButtonES;
+    void shrink() { shrinkWhilePressed(); }
+};
+
+TEST(SpriteButtonESTest, AShrinkingButtonScalesAboutItsCentreWhilePressedAndComesBack) {
+    rt::test::HeadlessApp headless;
+    auto button = std::make_shared<ShrinkingButton>(std::make_shared<rt::Quad>(200, 60));
+    button->shrink();
+    button->setPosition(60, 100);
+    headless.stage().addChild(button);
+    headless.touchBegan(160, 120);
+    headless.advanceSeconds(0.2);
+    EXPECT_DOUBLE_EQ(button->scaleX(), 0.95);
+    EXPECT_DOUBLE_EQ(button->pivotX(), 100);
+    EXPECT_DOUBLE_EQ(button->x(), 160);
+    EXPECT_DOUBLE_EQ(button->y(), 130);
+    headless.touchEnded(160, 120);
+    headless.advanceSeconds(0.2);
+    EXPECT_DOUBLE_EQ(button->scaleX(), 1);
+    headless.touchBegan(160, 120);
+    headless.advanceSeconds(0.2);
+    EXPECT_DOUBLE_EQ(button->x(), 160) << "the pivot moves once";
+    headless.touchEnded(160, 120);
+    std::weak_ptr<ShrinkingButton> watch = button;
+    headless.stage().removeChild(button.get());
+    button.reset();
+    headless.advanceSeconds(0.2);
+    EXPECT_TRUE(watch.expired()) << "the running tween does not keep the button";
+}
+
 }  // namespace
 }  // namespace purrloft

@@ -97,6 +97,12 @@ TEST_F(UiHelperTest, DialogLabelsStayOnOneCentredLineInTheGamesFonts) {
             EXPECT_NEAR(bounds.height, registered->lineHeight() * size / registered->size(), 1e-6) << what;
             EXPECT_NEAR(bounds.x + bounds.width / 2, field->boxWidth() / 2, 0.5) << what;
             EXPECT_GT(bounds.width, 0) << what;
+            // A word's button holds it, with room on both sides ("OK" is wider than its estimate).
+            const std::string text = label;
+            if (text.find(' ') == std::string::npos && text.find("\u3000") == std::string::npos) {
+                EXPECT_GE(bounds.x, size / 2 - 0.5) << what;
+                EXPECT_LE(bounds.x + bounds.width, button->buttonWidth() - size / 2 + 0.5) << what;
+            }
         }
     }
 }

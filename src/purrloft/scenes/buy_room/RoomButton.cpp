@@ -8,10 +8,7 @@
 #include "purrloft/ui/GameButton.h"
 #include "purrloft/ui/PartsFactory.h"
 #include "purrloft/util/GoldUtil.h"
-#include "runtime/anim/Tween.h"
-#include "runtime/app/App.h"
 #include "tovaro/Platform.h"
-#include "velvane/animation/TweenBuilder.h"
 #include "velvane/display/helper/TextFieldBuilder.h"
 #include "velvane/sound/XSoundManager.h"
 
@@ -64,28 +61,13 @@ RoomButton::RoomButton(const RoomInfo& info) : SpriteButtonES(std::make_shared<r
     content_->addChild(outlined);
     refreshBonus();
 
-    sigDown().add([this](const rt::DisplayObjectPtr&) {
-        velvane::XSoundManager::instance().playSe(SoundHolder::getPushButton());
-        if (!isPivotCenter_) {
-            isPivotCenter_ = true;
-            const double w = width() / 2, h = height() / 2;
-            setPivotX(w);
-            setPivotY(h);
-            setX(x() + w);
-            setY(y() + h);
-        }
-        scaleTo(0.95);
-    });
-    sigUp().add([this](const rt::DisplayObjectPtr&) { scaleTo(1); });
+    sigDown().add(
+        [](const rt::DisplayObjectPtr&) { velvane::XSoundManager::instance().playSe(SoundHolder::getPushButton()); });
+    shrinkWhilePressed();
 }
 
 RoomButton::~RoomButton() = default;
 
-void RoomButton::scaleTo(double scale) {
-    if (auto running = curTween_.lock())
-        if (rt::App* app = rt::App::current()) app->juggler().remove(running.get());
-    curTween_ = velvane::TweenBuilder::build(0.05, selfAs<RoomButton>()).scaleTo(scale).play();
-}
 
 void RoomButton::refreshBonus() {
     if (auto texture = info_->getBonusTexture()) {

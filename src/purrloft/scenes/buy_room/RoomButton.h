@@ -31,15 +31,10 @@ public:
     static std::string rentText(const RoomInfo& info);
 
 private:
-    void scaleTo(double scale);
-
     const RoomInfo* info_;
     std::shared_ptr<rt::Sprite> content_;
     rt::ImagePtr bonusImage_;
     rt::TextFieldPtr tfRent_;
-    // Weak: the running tween holds the row, so the row must not hold it.
-    std::weak_ptr<rt::Tween> curTween_;
-    bool isPivotCenter_ = false;
 };
 
 using RoomButtonPtr = std::shared_ptr<RoomButton>;

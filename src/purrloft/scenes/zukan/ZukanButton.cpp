@@ -4,11 +4,9 @@
 #include "purrloft/resources/BF_standard_font.h"
 #include "purrloft/scenes/zukan/TextureCharaIconHelper.h"
 #include "purrloft/ui/MyScale9Texture.h"
-#include "runtime/app/App.h"
 #include "runtime/base/Number.h"
 #include "runtime/controls/Scale9Image.h"
 #include "runtime/display/Image.h"
-#include "velvane/animation/TweenBuilder.h"
 #include "velvane/display/helper/TextFieldBuilder.h"
 
 namespace purrloft {
@@ -34,18 +32,7 @@ ZukanButton::ZukanButton(const ResidentInfo& residentInfo)
     : SpriteButtonES(skin(residentInfo)), info(residentInfo) {
     skinSprite_ = std::static_pointer_cast<rt::Sprite>(upSprite());
     icon_ = std::static_pointer_cast<rt::Image>(skinSprite_->getChildAt(1));
-    sigDown().add([this](const rt::DisplayObjectPtr&) {
-        if (!isPivotCenter_) {
-            isPivotCenter_ = true;
-            const double w = width() / 2, h = height() / 2;
-            setPivotX(w);
-            setPivotY(h);
-            setX(x() + w);
-            setY(y() + h);
-        }
-        scaleTo(0.95);
-    });
-    sigUp().add([this](const rt::DisplayObjectPtr&) { scaleTo(1); });
+    shrinkWhilePressed();
 }
 
 ZukanButton::~ZukanButton() = default;
@@ -65,10 +52,5 @@ rt::controls::CalloutPtr ZukanButton::showCallout(rt::controls::Callout::Directi
     return rt::controls::Callout::show(text, *this, direction);
 }
 
-void ZukanButton::scaleTo(double scale) {
-    if (auto running = curTween_.lock())
-        if (rt::App* app = rt::App::current()) app->juggler().remove(running.get());
-    curTween_ = velvane::TweenBuilder::build(0.05, selfAs<ZukanButton>()).scaleTo(scale).play();
-}
 
 }  // namespace purrloft

@@ -32,13 +32,8 @@ public:
     const std::shared_ptr<rt::Image>& icon() const { return icon_; }
 
 private:
-    void scaleTo(double scale);
-
     std::shared_ptr<rt::Sprite> skinSprite_;
     std::shared_ptr<rt::Image> icon_;
-    // Weak: the tween holds the cell, a strong hold back would keep both for ever.
-    std::weak_ptr<rt::Tween> curTween_;
-    bool isPivotCenter_ = false;
 };
 
 using ZukanButtonPtr = std::shared_ptr<ZukanButton>;
