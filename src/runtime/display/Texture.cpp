@@ -71,12 +71,7 @@ uint32_t TextureBase::pixelAt(int x, int y) const {
 }
 
 std::shared_ptr<Texture> Texture::fromBitmap(const Bitmap& bitmap, double scale) {
-    checkScale(scale);
-    auto texture = std::shared_ptr<Texture>(new Texture());
-    texture->base_ = std::make_shared<TextureBase>(bitmap.width(), bitmap.height(), bitmap.rgba());
-    texture->region_ = {0, 0, static_cast<double>(bitmap.width()), static_cast<double>(bitmap.height())};
-    texture->scale_ = scale;
-    return texture;
+    return fromBitmap(Bitmap(bitmap), scale, {});
 }
 
 std::shared_ptr<Texture> Texture::fromBitmap(Bitmap&& bitmap, double scale, TextureBase::PixelSource source) {
