@@ -1,6 +1,8 @@
 // The program: parses the command line, makes the runtime services the framework and the
 // platform client reach (sound, HTTP, native overlays, the ad network, local notifications, camera
 // roll, share sheet), starts the game and runs the main loop.
+#include <malloc.h>
+
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -41,6 +43,12 @@ bool applyRandomSeed(const rt::AppOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef __GLIBC__
+    // Pictures and sounds are decoded into buffers of megabytes that live briefly. Under the
+    // allocator's sliding threshold such buffers come to be carved from the heap and stay with
+    // the process once freed; a fixed threshold maps each apart and gives it back when freed.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     rt::AppOptions options;
     try {
         options = rt::AppOptions::parse(argc, argv);

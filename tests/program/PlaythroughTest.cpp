@@ -45,6 +45,12 @@ using Json = nlohmann::ordered_json;
 constexpr double FIRST_DEBT = 100000000000000.0;
 constexpr double SECOND_DEBT = 9.999999999999998e+23;
 constexpr int SECONDS_A_RUN_MAY_TAKE = 600;  // under the sanitizers, on a busy machine
+constexpr double PEAK_MB = 120;               // the most a headless launch may take (its max RSS)
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
 
 enum Flag {
     TUTORIAL_END_APART_INTRO = 1,
@@ -209,9 +215,14 @@ protected:
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
-        // Reported, not checked: the sanitizers' builds take several times as much.
-        std::printf("peak memory of %s: %.1f MB\n", run.c_str(), usage.ru_maxrss / 1024.0);
+        const double peakMb = usage.ru_maxrss / 1024.0;
+        std::printf("peak memory of %s: %.1f MB\n", run.c_str(), peakMb);
         RecordProperty("peak_kib_" + run, std::to_string(usage.ru_maxrss));
+        // Checked where it means something: the sanitizers take several times as much, and a
+        // wrapping tool counts itself.
+        if (!kSanitized && !std::getenv("PURRLOFT_PLAYTHROUGH_WRAP")) {
+            EXPECT_LE(peakMb, PEAK_MB) << run << " took more memory than a headless run may";
+        }
         if (!WIFEXITED(status)) return -1;
         if (WEXITSTATUS(status) != 0) ADD_FAILURE() << run << " log:\n" << readText(log);
         return WEXITSTATUS(status);

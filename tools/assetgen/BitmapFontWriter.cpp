@@ -66,15 +66,19 @@ GlyphRasterizer::Glyph embolden(const GlyphRasterizer::Glyph& g, double radius) 
 
 }  // namespace
 
-BitmapFontWriter::Result BitmapFontWriter::write(const Options& o, const std::set<char32_t>& characters) {
+BitmapFontWriter::Result BitmapFontWriter::write(const Options& o, const std::set<char32_t>& characters,
+                                                 const std::set<char32_t>& secondPage) {
     GlyphRasterizer main(o.fontFile, o.pixelSize);
     std::unique_ptr<GlyphRasterizer> fallback;
     if (!o.fallbackFile.empty()) fallback = std::make_unique<GlyphRasterizer>(o.fallbackFile, o.pixelSize);
 
     Result result;
     std::vector<GlyphRasterizer::Glyph> glyphs;
+    std::vector<int> pageOf;
     std::set<char32_t> all = characters;
     all.insert(kReplacement);
+    for (char32_t c : secondPage)
+        if (!characters.count(c)) all.insert(c);
     for (char32_t c : all) {
         GlyphRasterizer::Glyph g;
         if (c != kReplacement && main.hasGlyph(c)) {
@@ -89,7 +93,11 @@ BitmapFontWriter::Result BitmapFontWriter::write(const Options& o, const std::se
             continue;
         }
         glyphs.push_back(embolden(g, o.bold));
+        pageOf.push_back(c != kReplacement && !characters.count(c) ? 1 : 0);
     }
+    const int pageCount = std::find(pageOf.begin(), pageOf.end(), 1) != pageOf.end() ? 2 : 1;
+    if (pageCount == 2 && o.secondSheetFile.empty())
+        throw std::runtime_error("the second page of " + o.face + " has no file name");
     // The outline is a wider copy of each glyph; the fill keeps its own coverage inside it.
     std::vector<GlyphRasterizer::Glyph> fills;
     const int ringPixels = static_cast<int>(std::ceil(o.ring));
@@ -99,25 +107,41 @@ BitmapFontWriter::Result BitmapFontWriter::write(const Options& o, const std::se
             std::swap(fills.back(), g);
         }
 
-    std::vector<RectPacker::Size> cells;
-    for (const auto& g : glyphs) cells.push_back({g.width > 0 ? g.width + 2 : 0, g.height > 0 ? g.height + 2 : 0});
-    std::optional<std::vector<RectPacker::Position>> placed;
-    int sheetW = 0, sheetH = 0;
-    for (int w = 256; w <= kMaxSheet && !placed; w *= 2) {
-        int used = 0;
-        placed = RectPacker::packAll(cells, w, w < kMaxSheet ? w : kMaxSheet, &used);
-        sheetW = w;
-        sheetH = std::max(used, 1);
+    struct Page {
+        std::vector<size_t> glyphs;  // indices into glyphs
+        std::vector<RectPacker::Position> placed;
+        int width = 0, height = 0;
+        std::vector<uint8_t> rgba;
+    };
+    std::vector<Page> pages(static_cast<size_t>(pageCount));
+    std::vector<RectPacker::Position> placedAt(glyphs.size());
+    for (size_t i = 0; i < glyphs.size(); ++i) pages[static_cast<size_t>(pageOf[i])].glyphs.push_back(i);
+    for (Page& page : pages) {
+        std::vector<RectPacker::Size> cells;
+        for (size_t i : page.glyphs) {
+            const auto& g = glyphs[i];
+            cells.push_back({g.width > 0 ? g.width + 2 : 0, g.height > 0 ? g.height + 2 : 0});
+        }
+        std::optional<std::vector<RectPacker::Position>> placed;
+        for (int w = 256; w <= kMaxSheet && !placed; w *= 2) {
+            int used = 0;
+            placed = RectPacker::packAll(cells, w, w < kMaxSheet ? w : kMaxSheet, &used);
+            page.width = w;
+            page.height = std::max(used, 1);
+        }
+        if (!placed) throw std::runtime_error("the glyphs of " + o.face + " do not fit in one sheet");
+        for (size_t k = 0; k < page.glyphs.size(); ++k) placedAt[page.glyphs[k]] = (*placed)[k];
+        page.rgba.assign(static_cast<size_t>(page.width) * page.height * 4, 0);
     }
-    if (!placed) throw std::runtime_error("the glyphs of " + o.face + " do not fit in one sheet");
 
-    std::vector<uint8_t> rgba(static_cast<size_t>(sheetW) * sheetH * 4, 0);
     for (size_t i = 0; i < glyphs.size(); ++i) {
         const auto& g = glyphs[i];
+        Page& page = pages[static_cast<size_t>(pageOf[i])];
+        const int sheetW = page.width;
+        std::vector<uint8_t>& rgba = page.rgba;
         for (int y = 0; y < g.height; ++y)
             for (int x = 0; x < g.width; ++x) {
-                uint8_t* p =
-                    &rgba[(static_cast<size_t>((*placed)[i].y + 1 + y) * sheetW + (*placed)[i].x + 1 + x) * 4];
+                uint8_t* p = &rgba[(static_cast<size_t>(placedAt[i].y + 1 + y) * sheetW + placedAt[i].x + 1 + x) * 4];
                 const uint8_t cover = g.coverage[static_cast<size_t>(y) * g.width + x];
                 if (fills.empty()) {
                     p[0] = p[1] = p[2] = 255;
@@ -149,12 +173,15 @@ BitmapFontWriter::Result BitmapFontWriter::write(const Options& o, const std::se
     auto common = root.append_child("common");
     common.append_attribute("lineHeight") = main.lineHeight() + 2 * extra;
     common.append_attribute("base") = main.ascender() + extra;
-    common.append_attribute("scaleW") = sheetW;
-    common.append_attribute("scaleH") = sheetH;
-    common.append_attribute("pages") = 1;
-    auto page = root.append_child("pages").append_child("page");
-    page.append_attribute("id") = 0;
-    page.append_attribute("file") = o.sheetFile.c_str();
+    common.append_attribute("scaleW") = pages[0].width;
+    common.append_attribute("scaleH") = pages[0].height;
+    common.append_attribute("pages") = pageCount;
+    auto pageList = root.append_child("pages");
+    for (int id = 0; id < pageCount; ++id) {
+        auto page = pageList.append_child("page");
+        page.append_attribute("id") = id;
+        page.append_attribute("file") = (id == 0 ? o.sheetFile : o.secondSheetFile).c_str();
+    }
     auto chars = root.append_child("chars");
     chars.append_attribute("count") = static_cast<unsigned>(glyphs.size());
     for (size_t i = 0; i < glyphs.size(); ++i) {
@@ -162,19 +189,20 @@ BitmapFontWriter::Result BitmapFontWriter::write(const Options& o, const std::se
         const bool blank = g.width == 0 || g.height == 0;
         auto c = chars.append_child("char");
         c.append_attribute("id") = static_cast<unsigned>(g.id);
-        c.append_attribute("x") = blank ? 0 : (*placed)[i].x + 1;
-        c.append_attribute("y") = blank ? 0 : (*placed)[i].y + 1;
+        c.append_attribute("x") = blank ? 0 : placedAt[i].x + 1;
+        c.append_attribute("y") = blank ? 0 : placedAt[i].y + 1;
         c.append_attribute("width") = blank ? 0 : g.width;
         c.append_attribute("height") = blank ? 0 : g.height;
         c.append_attribute("xoffset") = g.left;
         c.append_attribute("yoffset") = main.ascender() + extra - g.top;
         c.append_attribute("xadvance") = g.advance;
-        c.append_attribute("page") = 0;
+        c.append_attribute("page") = pageOf[i];
     }
     root.append_child("kernings").append_attribute("count") = 0;
     std::ostringstream xml;
     doc.save(xml, " ");
-    result.png = Png::encode(sheetW, sheetH, rgba);
+    result.png = Png::encode(pages[0].width, pages[0].height, pages[0].rgba);
+    if (pageCount == 2) result.secondPng = Png::encode(pages[1].width, pages[1].height, pages[1].rgba);
     result.xml = xml.str();
     return result;
 }

@@ -21,14 +21,19 @@ public:
         double ring = 0;           // pixels of outline round the glyph; 0 for none
         uint32_t ringColour = 0;   // 0xRRGGBB; tinting leaves a dark outline dark
         std::string sheetFile;     // the page file the XML names
+        std::string secondSheetFile;  // the second page's file, for the characters given apart
     };
     struct Result {
         std::string png;
         std::string xml;
+        std::string secondPng;        // empty without a second page
         std::vector<char32_t> boxed;  // in no face: left to the fallback glyph
     };
 
-    static Result write(const Options& options, const std::set<char32_t>& characters);
+    // The characters on the first page; those of `secondPage` (drawn seldom, so the game loads
+    // that page only when one is drawn) on a second one, named by secondSheetFile.
+    static Result write(const Options& options, const std::set<char32_t>& characters,
+                        const std::set<char32_t>& secondPage = {});
 };
 
 }  // namespace assetgen

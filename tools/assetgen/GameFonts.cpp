@@ -64,10 +64,13 @@ BitmapFontWriter::Options GameFonts::options(const Context& ctx, const std::stri
     o.ring = s.ring;
     o.ringColour = kRingColour;
     o.sheetFile = file + ".png";
+    o.secondSheetFile = file + "_1.png";
     return o;
 }
 
-std::set<char32_t> GameFonts::characters(const Context& ctx, const std::string& file) {
+namespace {
+
+std::set<char32_t> firstPage(const Context& ctx) {
     std::set<char32_t> chars = ctx.literalChars;
     auto range = [&](char32_t from, char32_t to) {
         for (char32_t c = from; c <= to; ++c) chars.insert(c);
@@ -79,28 +82,50 @@ std::set<char32_t> GameFonts::characters(const Context& ctx, const std::string& 
     range(0x30A0, 0x30FF);  // katakana
     range(0xFF01, 0xFF9F);  // full-width forms and half-width katakana
     for (char32_t c : {U'×', U'÷', U'…', U'※', U'♪', U'★', U'☆', U'♥', U'→', U'←', U'↑', U'↓'}) chars.insert(c);
-    if (styleOf(file).jis) {
-        const std::vector<char32_t> jis = JisX0208::characters();
-        if (jis.empty()) std::fprintf(stderr, "assetgen: no EUC-JP converter, %s lacks the JIS X 0208 kanji\n", file.c_str());
-        chars.insert(jis.begin(), jis.end());
-    }
     return chars;
+}
+
+}  // namespace
+
+std::set<char32_t> GameFonts::characters(const Context& ctx, const std::string& file) {
+    std::set<char32_t> chars = firstPage(ctx);
+    const std::set<char32_t> second = secondPage(ctx, file);
+    chars.insert(second.begin(), second.end());
+    return chars;
+}
+
+std::set<char32_t> GameFonts::secondPage(const Context& ctx, const std::string& file) {
+    if (!styleOf(file).jis) return {};
+    const std::vector<char32_t> jis = JisX0208::characters();
+    if (jis.empty()) std::fprintf(stderr, "assetgen: no EUC-JP converter, %s lacks the JIS X 0208 kanji\n", file.c_str());
+    const std::set<char32_t> first = firstPage(ctx);
+    std::set<char32_t> second;
+    for (char32_t c : jis)
+        if (!first.count(c)) second.insert(c);
+    return second;
 }
 
 void GameFonts::generate(const Context& ctx) {
     for (const auto& font : Catalogue::fonts()) {
         const BitmapFontWriter::Options o = options(ctx, font.file);
-        const std::set<char32_t> chars = characters(ctx, font.file);
+        const std::set<char32_t> second = secondPage(ctx, font.file);
+        std::set<char32_t> chars = characters(ctx, font.file);
+        for (char32_t c : second) chars.erase(c);
         std::string key = std::string(kFormatVersion) + "|" + o.face + "|" + fileFacts(o.fontFile) + "|" +
                           (o.fallbackFile.empty() ? "" : fileFacts(o.fallbackFile)) + "|" +
                           std::to_string(o.pixelSize) + "|" + std::to_string(o.bold) + "|" +
                           std::to_string(o.ring) + "|" + std::to_string(o.ringColour) + "|";
         for (char32_t c : chars) key += std::to_string(static_cast<unsigned>(c)) + ",";
+        key += "|";
+        for (char32_t c : second) key += std::to_string(static_cast<unsigned>(c)) + ",";
         const std::string png = ctx.outDir + "/fonts/" + font.file + ".png";
+        const std::string secondPng = ctx.outDir + "/fonts/" + o.secondSheetFile;
         const std::string xml = ctx.outDir + "/fonts/" + font.file + ".xml";
         const OutputStamp stamp(ctx.outDir, "font_" + font.file, key);
-        if (stamp.isFresh({png, xml})) continue;
-        const auto result = BitmapFontWriter::write(o, chars);
+        std::vector<std::string> outputs{png, xml};
+        if (!second.empty()) outputs.push_back(secondPng);
+        if (stamp.isFresh(outputs)) continue;
+        const auto result = BitmapFontWriter::write(o, chars, second);
         std::string missing;
         for (char32_t c : result.boxed)
             if (ctx.literalChars.count(c)) {
@@ -111,6 +136,7 @@ void GameFonts::generate(const Context& ctx) {
         if (!missing.empty())
             std::fprintf(stderr, "assetgen: no face has these characters, %s draws them as a box:%s\n", font.file.c_str(), missing.c_str());
         writeIfChanged(png, result.png);
+        if (!result.secondPng.empty()) writeIfChanged(secondPng, result.secondPng);
         writeIfChanged(xml, result.xml);
         stamp.record();
     }

@@ -183,7 +183,9 @@ VectorAnimArchive VectorAnimArchive::decode(const std::vector<uint8_t>& zipBytes
         zip.fail(std::string(DESCRIPTION) + " " + e.what());
     }
     // A picture that does not decode is reported by the decoder, naming the file.
-    archive.atlas = Bitmap::decode(zip.read(atlasName), source + "/" + atlasName);
+    archive.atlasName = source + "/" + atlasName;
+    archive.atlasBytes = zip.read(atlasName);
+    archive.atlas = Bitmap::decode(archive.atlasBytes, archive.atlasName);
     try {
         readDescription(archive, doc);
     } catch (const Json::exception& e) {

@@ -56,6 +56,10 @@ public:
     std::vector<Part> parts;
     std::vector<Animation> animations;
     Bitmap atlas;
+    // The atlas as stored (a PNG, a small part of its pixels' size) and its name, to decode it
+    // again once the renderer has let the pixels go.
+    std::vector<uint8_t> atlasBytes;
+    std::string atlasName;
 };
 
 }  // namespace rt

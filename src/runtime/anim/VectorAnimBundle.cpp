@@ -2,11 +2,19 @@
 
 #include "runtime/anim/VectorAnimClip.h"
 #include "runtime/base/Error.h"
+#include "runtime/data/Bitmap.h"
 
 namespace rt {
 
-VectorAnimBundle::VectorAnimBundle(const VectorAnimArchive& archive) {
-    sheet_ = Texture::fromBitmap(archive.atlas, 1);
+VectorAnimBundle::VectorAnimBundle(VectorAnimArchive archive) {
+    if (archive.atlasBytes.empty()) {
+        sheet_ = Texture::fromBitmap(archive.atlas, 1);
+    } else {
+        auto stored = std::make_shared<const std::vector<uint8_t>>(std::move(archive.atlasBytes));
+        sheet_ = Texture::fromBitmap(std::move(archive.atlas), 1, [stored, name = archive.atlasName] {
+            return std::move(Bitmap::decode(*stored, name).rgba());
+        });
+    }
     auto parts = std::make_shared<std::vector<TexturePtr>>();
     for (const auto& part : archive.parts) parts->push_back(Texture::fromTexture(sheet_, part.region));
     for (const auto& definition : archive.animations) {

@@ -15,7 +15,7 @@ class VectorAnimClip;
 class VectorAnimBundle {
 public:
     // Makes the sheet texture (scale 1: one pixel per authored unit) and the part textures.
-    explicit VectorAnimBundle(const VectorAnimArchive& archive);
+    explicit VectorAnimBundle(VectorAnimArchive archive);
 
     // Null when the bundle has no animation of that id.
     VectorAnimationPtr getAnimation(const std::string& id) const;
@@ -27,6 +27,9 @@ public:
     std::shared_ptr<VectorAnimClip> createClip(const std::string& id, double fps = 0) const;
     // The animation the archive lists first (a single-animation archive's one animation).
     VectorAnimationPtr first() const { return first_; }
+
+    // The sheet every part is cut from; once uploaded its pixels are decoded again only if wanted.
+    const TexturePtr& sheet() const { return sheet_; }
 
     // Releases the shared sheet; clips made from the bundle draw nothing afterwards.
     void dispose();

@@ -65,7 +65,7 @@ void VectorAnimConverter::deliver() {
         try {
             VectorAnimArchive archive = work_.get();
             if (single_ && archive.animations.empty()) throw Error("the animation archive holds no animation");
-            auto bundle = std::make_shared<VectorAnimBundle>(archive);
+            auto bundle = std::make_shared<VectorAnimBundle>(std::move(archive));
             if (single_) asset_ = bundle->first();
             else bundle_ = std::move(bundle);
         } catch (const std::exception& e) {

@@ -159,13 +159,15 @@ Bitmap Bitmap::decode(const std::vector<uint8_t>& bytes, const std::string& name
     return bitmap;
 }
 
-Bitmap Bitmap::readFile(const std::string& path) {
+std::vector<uint8_t> Bitmap::readFileBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw IOError("Cannot open image file " + path);
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad()) throw IOError("Cannot read image file " + path);
-    return decode(bytes, path);
+    return bytes;
 }
+
+Bitmap Bitmap::readFile(const std::string& path) { return decode(readFileBytes(path), path); }
 
 std::vector<uint8_t> Bitmap::encodePng() const {
     if (empty()) throw Error("Cannot encode an empty bitmap");

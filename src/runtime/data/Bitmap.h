@@ -44,6 +44,8 @@ public:
                          const DecodeLimits& limits = {});
     static ImageHeader readHeader(const std::vector<uint8_t>& bytes);
     static Bitmap readFile(const std::string& path);
+    // The file's bytes, undecoded; IOError when it cannot be read.
+    static std::vector<uint8_t> readFileBytes(const std::string& path);
     std::vector<uint8_t> encodePng() const;
     std::vector<uint8_t> encodeJpeg(int quality = 80) const;
     // Write the file (its folders made on the way) through a temporary beside it; IOError on failure.

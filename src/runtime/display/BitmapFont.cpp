@@ -218,19 +218,40 @@ Layout arrange(const BitmapFont& font, const std::string& text, double width, do
 
 std::shared_ptr<BitmapFont> BitmapFont::fromFiles(const std::string& xmlPath, const std::string& sheetPath) {
     const std::string xml = xmlresource::readTextFile(xmlPath, "font");
-    std::string sheet = sheetPath;
-    if (sheet.empty()) {
-        const pugi::xml_document doc = xmlresource::parse(xml, "font", xmlPath, "font");
-        const std::string file = doc.child("font").child("pages").child("page").attribute("file").value();
-        if (file.empty()) throw Error("Malformed font " + xmlPath + ": no page file");
-        sheet = (std::filesystem::path(xmlPath).parent_path() / file).string();
+    if (!sheetPath.empty()) return std::make_shared<BitmapFont>(Texture::fromFile(sheetPath, 1), xml, xmlPath);
+    std::vector<TexturePtr> pages;
+    for (const std::string& file : pageFiles(xml, xmlPath)) {
+        const std::string path = (std::filesystem::path(xmlPath).parent_path() / file).string();
+        pages.push_back(pages.empty() ? Texture::fromFile(path, 1) : Texture::fromFileDeferred(path, 1));
     }
-    return std::make_shared<BitmapFont>(Texture::fromFile(sheet, 1), xml, xmlPath);
+    return std::make_shared<BitmapFont>(std::move(pages), xml, xmlPath);
+}
+
+std::vector<std::string> BitmapFont::pageFiles(const std::string& xml, const std::string& source) {
+    const pugi::xml_document doc = xmlresource::parse(xml, "font", source, "font");
+    std::map<long, std::string> byId;
+    for (const pugi::xml_node& page : doc.child("font").child("pages").children("page")) {
+        const double id = xmlresource::numberAttribute(page, "id", "Font " + source).value_or(0);
+        const std::string file = page.attribute("file").value();
+        if (file.empty() || id < 0 || id != std::floor(id) || !byId.emplace(static_cast<long>(id), file).second)
+            throw Error("Malformed font " + source + ": a page without a file or with a repeated or invalid id");
+    }
+    if (byId.empty()) throw Error("Malformed font " + source + ": no page file");
+    std::vector<std::string> files;
+    for (const auto& [id, file] : byId) {
+        if (id != static_cast<long>(files.size())) throw Error("Malformed font " + source + ": page " + std::to_string(files.size()) + " is missing");
+        files.push_back(file);
+    }
+    return files;
 }
 
 BitmapFont::BitmapFont(TexturePtr sheet, const std::string& xml, const std::string& source)
-    : sheet_(std::move(sheet)) {
-    if (!sheet_) throw ArgumentError("Texture cannot be null");
+    : BitmapFont(std::vector<TexturePtr>{std::move(sheet)}, xml, source) {}
+
+BitmapFont::BitmapFont(std::vector<TexturePtr> pages, const std::string& xml, const std::string& source)
+    : pages_(std::move(pages)) {
+    if (pages_.empty() || std::find(pages_.begin(), pages_.end(), nullptr) != pages_.end())
+        throw ArgumentError("Texture cannot be null");
     const pugi::xml_document doc = xmlresource::parse(xml, "font", source, "font");
     const pugi::xml_node font = doc.child("font");
     const std::string where = "Font " + source;
@@ -243,8 +264,6 @@ BitmapFont::BitmapFont(TexturePtr sheet, const std::string& xml, const std::stri
     baseline_ = xmlresource::numberAttribute(common, "base", where).value_or(size_);
     if (!(lineHeight_ > 0)) throw Error(where + ": the line height must be positive");
 
-    const double scale = sheet_->scale();
-    const double sheetW = sheet_->nativeWidth(), sheetH = sheet_->nativeHeight();
     for (const pugi::xml_node& c : font.child("chars").children("char")) {
         const double id = xmlresource::requiredNumber(c, "id", where);
         if (id < 0 || id > 0x10FFFF || id != std::floor(id)) throw Error(where + ": invalid char id");
@@ -258,11 +277,16 @@ BitmapFont::BitmapFont(TexturePtr sheet, const std::string& xml, const std::stri
         ch.xOffset = xmlresource::numberAttribute(c, "xoffset", charWhere).value_or(0);
         ch.yOffset = xmlresource::numberAttribute(c, "yoffset", charWhere).value_or(0);
         ch.xAdvance = xmlresource::numberAttribute(c, "xadvance", charWhere).value_or(0);
+        const double page = xmlresource::numberAttribute(c, "page", charWhere).value_or(0);
         if (ch.width < 0 || ch.height < 0) throw Error(charWhere + ": negative size");
         if (ch.width > 0 && ch.height > 0) {
-            if (x < 0 || y < 0 || x + ch.width > sheetW || y + ch.height > sheetH)
+            if (page < 0 || page >= static_cast<double>(pages_.size()) || page != std::floor(page))
+                throw Error(charWhere + ": no page " + std::to_string(static_cast<long>(page)));
+            const TexturePtr& sheet = pages_[static_cast<size_t>(page)];
+            const double scale = sheet->scale();
+            if (x < 0 || y < 0 || x + ch.width > sheet->nativeWidth() || y + ch.height > sheet->nativeHeight())
                 throw Error(charWhere + ": the glyph lies outside the sheet");
-            ch.texture = Texture::fromTexture(sheet_, {x / scale, y / scale, ch.width / scale, ch.height / scale});
+            ch.texture = Texture::fromTexture(sheet, {x / scale, y / scale, ch.width / scale, ch.height / scale});
         }
         chars_[ch.id] = std::move(ch);
     }
@@ -312,7 +336,7 @@ Rectangle BitmapFont::textBounds(const std::string& text, double width, double h
 }
 
 void BitmapFont::dispose() {
-    if (sheet_) sheet_->dispose();
+    for (const TexturePtr& page : pages_) page->dispose();
 }
 
 }  // namespace rt

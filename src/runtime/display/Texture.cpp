@@ -30,7 +30,9 @@ size_t byteSize(int width, int height) { return static_cast<size_t>(width) * sta
 
 TextureBase::TextureBase(int width, int height, std::vector<uint8_t> rgba, PixelSource source)
     : width_(width), height_(height), rgba_(std::move(rgba)), source_(std::move(source)), id_(nextTextureId()) {
-    if (width < 0 || height < 0 || rgba_.size() != byteSize(width, height)) {
+    // Empty pixels with a source: made when first wanted.
+    const bool deferred = rgba_.empty() && source_;
+    if (width < 0 || height < 0 || (rgba_.size() != byteSize(width, height) && !deferred)) {
         throw ArgumentError("Invalid texture data");
     }
 }
@@ -93,6 +95,31 @@ std::shared_ptr<Texture> Texture::fromBytes(std::vector<uint8_t> bytes, const st
     auto kept = std::make_shared<const std::vector<uint8_t>>(std::move(bytes));
     return fromBitmap(std::move(bitmap), scale,
                        [kept, name] { return std::move(Bitmap::decode(*kept, name).rgba()); });
+}
+
+std::shared_ptr<Texture> Texture::fromBytes(const std::vector<uint8_t>& bytes, const std::string& name, double scale,
+                                            ByteSource again) {
+    return fromBitmap(Bitmap::decode(bytes, name), scale,
+                      [again = std::move(again), name] { return std::move(Bitmap::decode(again(), name).rgba()); });
+}
+
+std::shared_ptr<Texture> Texture::fromFileDeferred(const std::string& path, double scale) {
+    return fromBytesDeferred(Bitmap::readFileBytes(path), path, scale, [path] { return Bitmap::readFileBytes(path); });
+}
+
+std::shared_ptr<Texture> Texture::fromBytesDeferred(const std::vector<uint8_t>& bytes, const std::string& name,
+                                                    double scale, ByteSource again) {
+    checkScale(scale);
+    const ImageHeader header = Bitmap::readHeader(bytes);
+    if (header.format.empty() || header.width <= 0 || header.height <= 0)
+        throw Error("Cannot decode image " + name + ": " + (bytes.empty() ? "no data" : "unknown format"));
+    auto texture = std::shared_ptr<Texture>(new Texture());
+    texture->base_ = std::make_shared<TextureBase>(
+        header.width, header.height, std::vector<uint8_t>(),
+        [again = std::move(again), name] { return std::move(Bitmap::decode(again(), name).rgba()); });
+    texture->region_ = {0, 0, static_cast<double>(header.width), static_cast<double>(header.height)};
+    texture->scale_ = scale;
+    return texture;
 }
 
 std::shared_ptr<Texture> Texture::fromColor(int widthPoints, int heightPoints, uint32_t argb, double scale) {

@@ -58,6 +58,16 @@ public:
     // Decodes an encoded PNG or JPEG (kept, to decode again once the pixels are released);
     // failures are rt::Error naming the source.
     static std::shared_ptr<Texture> fromBytes(std::vector<uint8_t> bytes, const std::string& name, double scale = 1);
+    // Decodes the bytes and lets them go: `again` gives them anew (a file read again) when the
+    // pixels are wanted after the renderer released them. Failures as above.
+    using ByteSource = std::function<std::vector<uint8_t>()>;
+    static std::shared_ptr<Texture> fromBytes(const std::vector<uint8_t>& bytes, const std::string& name, double scale,
+                                              ByteSource again);
+    // A sheet whose pixels are made only when first wanted (a font page seldom drawn): the size
+    // is read from the picture's header now, the picture decoded when drawn; the same failures.
+    static std::shared_ptr<Texture> fromFileDeferred(const std::string& path, double scale = 1);
+    static std::shared_ptr<Texture> fromBytesDeferred(const std::vector<uint8_t>& bytes, const std::string& name,
+                                                      double scale, ByteSource again);
     static std::shared_ptr<Texture> fromColor(int widthPoints, int heightPoints, uint32_t argb, double scale = 1);
     // A region of a parent texture, in the parent's points; frame is the trimmed image's
     // position inside its untrimmed size (x, y negative or 0), in points.

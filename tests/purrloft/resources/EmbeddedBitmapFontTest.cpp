@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "purrloft/resources/BF_standard_font.h"
 #include "purrloft/resources/BF_ui_font.h"
 #include "runtime/base/Error.h"
+#include "runtime/data/Bitmap.h"
 #include "runtime/display/TextField.h"
 #include "support/HeadlessApp.h"
 
@@ -94,6 +96,27 @@ TEST_F(EmbeddedBitmapFontTest, TheFiveFontsHaveTheirOwnFacesAndAFallbackGlyph) {
     }
     // Texts from the servers: the standard font holds the JIS X 0208 kanji, both levels.
     for (char32_t c : std::u32string(U"亜腕弌熙鬮")) EXPECT_TRUE(BF_standard_font::font()->hasChar(c));
+}
+
+// The kanji no text of the program uses lie on the standard font's second page, which is read
+// only when one of them is drawn: a text in them still shows.
+TEST_F(EmbeddedBitmapFontTest, TheStandardFontsRareKanjiAreDecodedOnlyWhenDrawn) {
+    BF_standard_font::load();
+    const rt::BitmapFontPtr font = BF_standard_font::font();
+    ASSERT_EQ(font->pages().size(), 2u);
+    const auto& rare = font->pages()[1]->base();
+    EXPECT_FALSE(rare->holdsPixels());
+    ASSERT_EQ(font->getChar(0x9B2E)->texture->base(), rare);  // 鬮
+    EXPECT_EQ(font->getChar(U'あ')->texture->base(), font->pages()[0]->base());
+
+    h.stage().setColor(0xFFFFFF);
+    auto field = std::make_shared<rt::TextField>(200, 60, "\u9B2E\u9B2E", BF_standard_font::name(), 40, 0x000000);
+    h.stage().addChild(field);
+    const rt::Bitmap shot = h.frame();
+    int dark = 0;
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 100; ++x) dark += (shot.getPixel(x, y) & 0xFF) < 0x80 ? 1 : 0;
+    EXPECT_GT(dark, 100) << "the rare kanji were drawn";
 }
 
 }  // namespace

@@ -44,6 +44,14 @@ TEST_F(VectorAnimConverterTest, ABundleArrivesOnTheNextFrameNotWithinTheCall) {
     EXPECT_EQ(c->asset(), nullptr);
     h.stepFrames(3);
     EXPECT_EQ(log.size(), 1u) << "reported once";
+
+    // The sheet keeps the archive's PNG, not a second copy of its pixels, once the renderer let
+    // them go; they come back the same.
+    const auto& sheet = c->bundle()->sheet()->base();
+    const std::vector<uint8_t> pixels = sheet->pixels();
+    sheet->releasePixels();
+    EXPECT_FALSE(sheet->holdsPixels());
+    EXPECT_EQ(sheet->pixels(), pixels);
 }
 
 TEST_F(VectorAnimConverterTest, ASingleAnimationIsTheArchivesFirst) {

@@ -8,6 +8,7 @@
 
 #include "runtime/base/Error.h"
 #include "runtime/base/Text.h"
+#include "runtime/data/Bitmap.h"
 #include "support/TempDir.h"
 
 namespace rt {
@@ -239,6 +240,41 @@ TEST(BitmapFontTest, BadFontsAreErrorsNamingTheFile) {
     });
     EXPECT_NE(outside.find("out.xml"), std::string::npos);
     EXPECT_NE(outside.find("65"), std::string::npos);
+}
+
+// A second page of glyphs, read beside the XML and decoded only once one of its glyphs is wanted.
+TEST(BitmapFontTest, GlyphsOfASecondPageComeFromItsSheetDecodedWhenFirstWanted) {
+    rt::test::TempDir dir;
+    Bitmap(16, 16, 0xFFFFFFFF).writePng(dir.file("two.png"));
+    Bitmap second(32, 16, 0);
+    second.fillRect(20, 2, 8, 10, 0xFF00FF00);
+    second.writePng(dir.file("two_1.png"));
+    const std::string xml =
+        R"(<font><info face="Two" size="10"/><common lineHeight="12" base="10"/><pages>)"
+        R"(<page id="1" file="two_1.png"/><page id="0" file="two.png"/></pages><chars>)"
+        R"(<char id="97" x="0" y="0" width="8" height="10" xadvance="10"/>)"
+        R"(<char id="39675" x="20" y="2" width="8" height="10" xadvance="10" page="1"/></chars></font>)";
+    std::ofstream(dir.file("two.xml")) << xml;
+    EXPECT_EQ(BitmapFont::pageFiles(xml), (std::vector<std::string>{"two.png", "two_1.png"}));
+
+    const auto font = BitmapFont::fromFiles(dir.file("two.xml"));
+    ASSERT_EQ(font->pages().size(), 2u);
+    EXPECT_TRUE(font->pages()[0]->base()->holdsPixels());
+    EXPECT_FALSE(font->pages()[1]->base()->holdsPixels());
+    const BitmapChar* rare = font->getChar(0x9AFB);
+    ASSERT_NE(rare, nullptr);
+    EXPECT_EQ(rare->texture->base(), font->pages()[1]->base());
+    EXPECT_EQ(font->getChar(U'a')->texture->base(), font->pages()[0]->base());
+    EXPECT_EQ(rare->texture->base()->pixelAt(24, 6), 0xFF00FF00u);
+    font->dispose();
+    EXPECT_TRUE(rare->texture->isDisposed());
+
+    // A char on a page the font lacks, and page lists with a gap or without a file, are malformed.
+    const auto sheet = Texture::fromColor(16, 16, 0xFFFFFFFF);
+    EXPECT_THROW(BitmapFont(sheet, xml, "one.xml"), Error);
+    EXPECT_THROW(BitmapFont::pageFiles(R"(<font><pages><page id="1" file="a.png"/></pages></font>)"), Error);
+    EXPECT_THROW(BitmapFont::pageFiles(R"(<font><pages><page id="0"/></pages></font>)"), Error);
+    EXPECT_THROW(BitmapFont::pageFiles(R"(<font><pages/></font>)"), Error);
 }
 
 TEST(BitmapFontTest, DisposeReleasesEveryGlyph) {

@@ -75,6 +75,46 @@ TEST(TextureTest, ReleasedPixelsComeBackFromTheirSourceOrNotAtAll) {
     EXPECT_THROW(Texture::fromBytes({1, 2, 3}, "broken.png"), Error);
 }
 
+// Sheets that keep no bytes: the source gives them again after a release, and a deferred sheet
+// is decoded only when its pixels are first wanted; its size is known before.
+TEST(TextureTest, SheetsFromAByteSourceOrDeferredDecodeOnlyWhenTheirPixelsAreWanted) {
+    Bitmap picture(6, 4, 0xFF102030);
+    picture.setPixel(5, 3, 0xFFA0B0C0);
+    const std::vector<uint8_t> png = picture.encodePng();
+    int asked = 0;
+    const auto again = [&] {
+        ++asked;
+        return png;
+    };
+    auto reread = Texture::fromBytes(png, "sheet.png", 2, again);
+    EXPECT_TRUE(reread->base()->holdsPixels());
+    EXPECT_DOUBLE_EQ(reread->width(), 3);
+    reread->base()->releasePixels();
+    EXPECT_FALSE(reread->base()->holdsPixels());
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(reread->base()->pixelAt(5, 3), 0xFFA0B0C0u);
+    EXPECT_EQ(asked, 1);
+
+    test::TempDir dir;
+    const std::string path = dir.file("page.png");
+    picture.writePng(path);
+    for (const auto& deferred : {Texture::fromBytesDeferred(png, "page.png", 1, again), Texture::fromFileDeferred(path)}) {
+        EXPECT_FALSE(deferred->base()->holdsPixels());
+        EXPECT_EQ(deferred->base()->width(), 6);
+        EXPECT_EQ(deferred->base()->height(), 4);
+        EXPECT_EQ(deferred->base()->pixels(), picture.rgba());
+        EXPECT_TRUE(deferred->base()->holdsPixels());
+    }
+    EXPECT_EQ(asked, 2);
+
+    // Bytes that are no picture fail at once; a source that fails later leaves the sheet blank.
+    EXPECT_THROW(Texture::fromBytesDeferred({1, 2, 3}, "broken.png", 1, again), Error);
+    EXPECT_THROW(Texture::fromFileDeferred(dir.file("none.png")), Error);
+    auto failing = Texture::fromBytesDeferred(png, "gone.png", 1, []() -> std::vector<uint8_t> { throw Error("gone"); });
+    EXPECT_TRUE(failing->base()->pixels().empty());
+    EXPECT_EQ(failing->base()->pixelAt(0, 0), 0u);
+}
+
 TEST(TextureTest, MissingFilesAndBadArgumentsAreErrors) {
     EXPECT_THROW(Texture::fromFile("/nonexistent/sheet.png"), Error);
     EXPECT_THROW(Texture::fromTexture(nullptr, {0, 0, 1, 1}), ArgumentError);

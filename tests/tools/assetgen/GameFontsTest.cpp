@@ -52,6 +52,19 @@ TEST(GameFontsTest, TheStandardFontHoldsTheWholeJisSetForServerTexts) {
     for (char32_t c : jis) missing += font->hasChar(c) ? 0 : 1;
     EXPECT_EQ(missing, 0);
     EXPECT_FALSE(builtFont("bf_slump")->hasChar(U'鬮')) << "only the standard font carries the rare kanji";
+    // The program's own texts draw from the first page only: the second, the kanji they do not
+    // use, is decoded only for texts from the servers or names a player types.
+    ASSERT_EQ(font->pages().size(), 2u);
+    const std::set<char32_t> used = assetgen::LiteralScanner::scanTree(std::string(PURRLOFT_TEST_SOURCE_DIR) + "/src");
+    int onSecond = 0, second = 0;
+    for (char32_t c : font->charIds()) {
+        const rt::BitmapChar* glyph = font->getChar(c);
+        if (!glyph->texture || glyph->texture->base() != font->pages()[1]->base()) continue;
+        ++second;
+        onSecond += used.count(c) ? 1 : 0;
+    }
+    EXPECT_EQ(onSecond, 0);
+    EXPECT_GT(second, 5000);
 }
 
 // Yellow headline and amount texts stand over pink and orange pictures: their fonts carry a dark

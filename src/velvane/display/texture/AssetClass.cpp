@@ -1,6 +1,7 @@
 #include "velvane/display/texture/AssetClass.h"
 
 #include "runtime/app/App.h"
+#include "runtime/base/Error.h"
 #include "runtime/data/Bitmap.h"
 #include "runtime/storage/File.h"
 #include "velvane/display/texture/CompressedTextureData.h"
@@ -40,6 +41,13 @@ std::string AssetClass::textOf(const std::any& value) {
     if (!value.has_value()) return "null";
     if (const auto* text = std::any_cast<std::string>(&value)) return *text;
     return "[object " + TypeName::of(value.type()) + "]";
+}
+
+CompressedTextureData CompressedTextureData::of(const AssetClass& assetClass) {
+    std::any made = assetClass.create();
+    auto* data = std::any_cast<CompressedTextureData>(&made);
+    if (!data) throw rt::Error("not compressed texture data: " + assetClass.toString());
+    return std::move(*data);
 }
 
 }  // namespace velvane

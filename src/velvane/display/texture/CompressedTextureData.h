@@ -7,7 +7,12 @@
 
 namespace velvane {
 
+class AssetClass;
+
 struct CompressedTextureData {
+    // What the class makes, which must be compressed texture data; throws rt::Error otherwise.
+    static CompressedTextureData of(const AssetClass& assetClass);
+
     std::vector<uint8_t> bytes;
     // Where the bytes came from, for error messages.
     std::string source;

@@ -31,7 +31,8 @@ rt::TexturePtr makeSheetTexture(const AssetClass& sheetClass) {
         });
     }
     if (const auto* data = std::any_cast<CompressedTextureData>(&sheet))
-        return rt::Texture::fromBytes(data->bytes, data->source, SHEET_SCALE);
+        return rt::Texture::fromBytes(data->bytes, data->source, SHEET_SCALE,
+                                      [sheetClass] { return CompressedTextureData::of(sheetClass).bytes; });
     throw rt::Error("illegal sprite sheet class : " + AssetClass::textOf(sheet) + " ," + sheetClass.toString());
 }
 
