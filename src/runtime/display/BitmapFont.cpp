@@ -239,7 +239,8 @@ std::vector<std::string> BitmapFont::pageFiles(const std::string& xml, const std
     if (byId.empty()) throw Error("Malformed font " + source + ": no page file");
     std::vector<std::string> files;
     for (const auto& [id, file] : byId) {
-        if (id != static_cast<long>(files.size())) throw Error("Malformed font " + source + ": page " + std::to_string(files.size()) + " is missing");
+        if (id != static_cast<long>(files.size()))
+            throw Error("Malformed font " + source + ": page " + std::to_string(files.size()) + " is missing");
         files.push_back(file);
     }
     return files;

@@ -26,6 +26,11 @@ namespace {
 
 size_t byteSize(int width, int height) { return static_cast<size_t>(width) * static_cast<size_t>(height) * 4; }
 
+// Pixels decoded anew, each time they are asked for, from the bytes the source gives.
+TextureBase::PixelSource decodingEachTime(Texture::ByteSource bytes, std::string name) {
+    return [bytes = std::move(bytes), name = std::move(name)] { return std::move(Bitmap::decode(bytes(), name).rgba()); };
+}
+
 }  // namespace
 
 TextureBase::TextureBase(int width, int height, std::vector<uint8_t> rgba, PixelSource source)
@@ -93,14 +98,12 @@ std::shared_ptr<Texture> Texture::fromFile(const std::string& path, double scale
 std::shared_ptr<Texture> Texture::fromBytes(std::vector<uint8_t> bytes, const std::string& name, double scale) {
     Bitmap bitmap = Bitmap::decode(bytes, name);
     auto kept = std::make_shared<const std::vector<uint8_t>>(std::move(bytes));
-    return fromBitmap(std::move(bitmap), scale,
-                       [kept, name] { return std::move(Bitmap::decode(*kept, name).rgba()); });
+    return fromBitmap(std::move(bitmap), scale, decodingEachTime([kept] { return *kept; }, name));
 }
 
 std::shared_ptr<Texture> Texture::fromBytes(const std::vector<uint8_t>& bytes, const std::string& name, double scale,
                                             ByteSource again) {
-    return fromBitmap(Bitmap::decode(bytes, name), scale,
-                      [again = std::move(again), name] { return std::move(Bitmap::decode(again(), name).rgba()); });
+    return fromBitmap(Bitmap::decode(bytes, name), scale, decodingEachTime(std::move(again), name));
 }
 
 std::shared_ptr<Texture> Texture::fromFileDeferred(const std::string& path, double scale) {
@@ -114,9 +117,8 @@ std::shared_ptr<Texture> Texture::fromBytesDeferred(const std::vector<uint8_t>& 
     if (header.format.empty() || header.width <= 0 || header.height <= 0)
         throw Error("Cannot decode image " + name + ": " + (bytes.empty() ? "no data" : "unknown format"));
     auto texture = std::shared_ptr<Texture>(new Texture());
-    texture->base_ = std::make_shared<TextureBase>(
-        header.width, header.height, std::vector<uint8_t>(),
-        [again = std::move(again), name] { return std::move(Bitmap::decode(again(), name).rgba()); });
+    texture->base_ = std::make_shared<TextureBase>(header.width, header.height, std::vector<uint8_t>(),
+                                                   decodingEachTime(std::move(again), name));
     texture->region_ = {0, 0, static_cast<double>(header.width), static_cast<double>(header.height)};
     texture->scale_ = scale;
     return texture;
