@@ -28,6 +28,8 @@
 #include "purrloft/scenes/money/MoneyScene.h"
 #include "purrloft/ui/GlobalTab.h"
 #include "purrloft/ui/NotificationBoxManager.h"
+#include "velvane/display/dialog/AlertDialogWindow.h"
+#include "velvane/display/dialog/DialogUtil.h"
 #include "purrloft/util/NotificationsUtil.h"
 #include "runtime/data/ClassAliasRegistry.h"
 #include "runtime/display/StatsDisplay.h"
@@ -142,6 +144,18 @@ protected:
 
     void step(int frames = 1) { headless->stepFrames(frames, FRAME_MS); }
     void advance(double seconds) { headless->advanceSeconds(seconds, FRAME_MS); }
+    // Taps the OK button of the drawn alert and lets it close.
+    void closeAlert() {
+        advance(0.3);
+        auto d = velvane::DialogUtil::currentDialog();
+        ASSERT_TRUE(d);
+        auto window = std::dynamic_pointer_cast<velvane::AlertDialogWindow>(d->window());
+        ASSERT_TRUE(window);
+        const auto& button = window->okButton();
+        const rt::Point p = button->localToGlobal({button->buttonWidth() / 2, button->buttonHeight() / 2});
+        headless->tap(p.x, p.y);
+        advance(0.3);
+    }
 
     velvane::Director& director() { return velvane::Director::instance(); }
     std::string runningSceneName() {

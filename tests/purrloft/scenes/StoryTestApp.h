@@ -50,18 +50,6 @@ protected:
         auto d = velvane::DialogUtil::currentDialog();
         return d ? d->window()->message() : "";
     }
-    // Taps the OK button of the drawn alert and lets it close.
-    void closeAlert() {
-        advance(0.3);
-        auto d = velvane::DialogUtil::currentDialog();
-        ASSERT_TRUE(d);
-        auto window = std::dynamic_pointer_cast<velvane::AlertDialogWindow>(d->window());
-        ASSERT_TRUE(window);
-        const auto& button = window->okButton();
-        const rt::Point p = button->localToGlobal({button->buttonWidth() / 2, button->buttonHeight() / 2});
-        headless->tap(p.x, p.y);
-        advance(0.3);
-    }
     // Taps the middle of a display object.
     void tapOn(const rt::DisplayObject& object) {
         const rt::Rectangle r = object.getBounds(&headless->stage());

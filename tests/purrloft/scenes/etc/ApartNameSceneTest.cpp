@@ -44,15 +44,6 @@ protected:
         auto d = velvane::DialogUtil::currentDialog();
         return d ? d->window()->message() : "(none)";
     }
-    void closeAlert() {
-        advance(0.3);
-        auto d = velvane::DialogUtil::currentDialog();
-        ASSERT_TRUE(d);
-        auto window = std::dynamic_pointer_cast<velvane::AlertDialogWindow>(d->window());
-        ASSERT_TRUE(window);
-        tapOn(window->okButton());
-        advance(0.3);
-    }
 
     std::unique_ptr<rt::native::FakeOverlays> overlays;
     std::shared_ptr<EtcScene> menu;
